@@ -16,6 +16,7 @@ class TextureCache;
 class FrameCache;
 class AnimationCache;
 struct Services;
+struct Graphics;
 class Clock;
 class Random;
 class Audio;
@@ -29,7 +30,8 @@ class Browser;
 /// per process; the platform (a window, or the headless harness) makes it and drives its frames.
 class Director {
 public:
-    explicit Director(Services& services);
+    /// Holds, without owning, the outside world and the graphics (renderer and caches) that the platform made.
+    Director(Services& services, Graphics& graphics);
     ~Director();
     Director(const Director&) = delete;
     Director& operator=(const Director&) = delete;
@@ -87,6 +89,8 @@ public:
 
     // ---- services -------------------------------------------------------------------------------------------
     Services& services() const;
+    Graphics& graphics() const;
+    Renderer& renderer() const;
     Clock& clock() const;
     Random& random() const;
     Audio& audio() const;
