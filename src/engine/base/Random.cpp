@@ -29,7 +29,8 @@ std::uint64_t launchSeed() {
 }
 
 bool ScriptedRandom::script(int low, int high, std::vector<int> values) {
-    const auto [least, most] = std::minmax(low, high);
+    const int least = std::min(low, high);
+    const int most = std::max(low, high);
     if (std::ranges::any_of(values, [&](int value) { return value < least || value > most; }))
         return false;
     std::erase_if(scripts, [&](const Script& script) { return script.covers(low, high); });
