@@ -38,7 +38,7 @@ struct SdlAudio::Device {
         if (!assetExists(path))
             logError("missing sound {}", path);
         else if (!open)
-            return nullptr; // Without a device nothing is read, so a later device finds the file fresh.
+            return nullptr; // The file is there; without a device it is simply not read.
         else if ((sound = read(assetPath(path).c_str())) == nullptr)
             logError("cannot read the sound {}: {}", path, Mix_GetError());
         loaded.emplace(path, sound);

@@ -3,6 +3,9 @@
 #include <cstdint>
 #include <vector>
 
+// Chance. Every roll of the game goes through a Random that is handed in: seeded anew at each launch when
+// played, fixed by a seed in tests, and with chosen rolls scripted when a case must be reached on purpose.
+
 namespace marlovex {
 
 /// The source of all chance. Rules take one, so that tests can script it.
