@@ -127,6 +127,24 @@ std::string Database::errorMessage() const {
     return connection ? sqlite3_errmsg(connection) : sqlite3_errstr(SQLITE_CANTOPEN);
 }
 
+DatabaseFailure Database::lastFailure() const {
+    if (connection == nullptr)
+        return DatabaseFailure::Other;
+    switch (sqlite3_errcode(connection) & 0xff) {
+    case SQLITE_OK:
+    case SQLITE_ROW:
+    case SQLITE_DONE:
+        return DatabaseFailure::None;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return DatabaseFailure::Locked;
+    case SQLITE_NOTADB:
+        return DatabaseFailure::NotADatabase;
+    default:
+        return DatabaseFailure::Other;
+    }
+}
+
 // Statement
 
 Statement::Statement(Database* owner, sqlite3_stmt* statement, bool failed)

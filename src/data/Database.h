@@ -108,6 +108,16 @@ enum class OpenMode {
     CreateIfMissing,
 };
 
+/// What stood in the way of the connection's last statement, as far as start-up needs to tell the player.
+enum class DatabaseFailure {
+    None,
+    /// Another program holds the file.
+    Locked,
+    /// The file holds something other than a database.
+    NotADatabase,
+    Other,
+};
+
 /// One connection to a database file, closed when it goes out of scope.
 class Database {
 public:
@@ -132,6 +142,7 @@ public:
     /// The last failure's code and text, as the library gives them.
     int errorCode() const;
     std::string errorMessage() const;
+    DatabaseFailure lastFailure() const;
 
     /// For tests: while set, every statement whose text the predicate accepts fails as if the disk had refused it.
     /// The test that sets it clears it with an empty function.
