@@ -39,8 +39,8 @@ Database::Database(std::string path, OpenMode mode) : filePath(std::move(path)) 
     sqlite3* opened = nullptr;
     const int code = sqlite3_open_v2(filePath.c_str(), &opened, flags, nullptr);
     if (code != SQLITE_OK) {
-        logError("save file {}: cannot open: {} ({})", filePath, opened ? sqlite3_errmsg(opened) : sqlite3_errstr(code),
-                 code);
+        lastError = opened ? sqlite3_errmsg(opened) : sqlite3_errstr(code);
+        logError("save file {}: cannot open: {} ({})", filePath, lastError, code);
         sqlite3_close(opened);
         return;
     }
@@ -62,15 +62,20 @@ void Database::setStatementFault(std::function<bool(std::string_view sql)> shoul
 }
 
 void Database::logFailure(int code, std::string_view what) const {
-    const char* message = connection ? sqlite3_errmsg(connection) : sqlite3_errstr(code);
-    logError("save file {}: {} failed: {} ({})", filePath, what, message, code);
+    lastError = connection ? sqlite3_errmsg(connection) : sqlite3_errstr(code);
+    logError("save file {}: {} failed: {} ({})", filePath, what, lastError, code);
+}
+
+void Database::refuse(std::string_view sql) const {
+    lastError = fmt::format("refused: {}", trimmed(sql));
+    logError("save file {}: {}", filePath, lastError);
 }
 
 Statement Database::prepare(std::string_view sql) {
     if (connection == nullptr)
         return Statement(this, nullptr, true);
     if (faultRefuses(sql)) {
-        logError("save file {}: refused: {}", filePath, trimmed(sql));
+        refuse(sql);
         return Statement(this, nullptr, true);
     }
     sqlite3_stmt* prepared = nullptr;
@@ -102,7 +107,7 @@ bool Database::execute(std::string_view sql) {
             continue;
         Statement statement(this, prepared, false);
         if (faultRefuses(one)) {
-            logError("save file {}: refused: {}", filePath, trimmed(one));
+            refuse(one);
             return false;
         }
         if (!statement.run())
@@ -121,10 +126,6 @@ int Database::changes() const {
 
 int Database::errorCode() const {
     return connection ? sqlite3_extended_errcode(connection) : SQLITE_CANTOPEN;
-}
-
-std::string Database::errorMessage() const {
-    return connection ? sqlite3_errmsg(connection) : sqlite3_errstr(SQLITE_CANTOPEN);
 }
 
 DatabaseFailure Database::lastFailure() const {

@@ -139,9 +139,10 @@ public:
     std::int64_t lastInsertId() const;
     /// Rows changed by the last INSERT, UPDATE or DELETE.
     int changes() const;
-    /// The last failure's code and text, as the library gives them.
+    /// The last failure's code as the library gives it.
     int errorCode() const;
-    std::string errorMessage() const;
+    /// What the last failure on this connection was; empty when nothing has failed.
+    std::string errorMessage() const { return lastError; }
     DatabaseFailure lastFailure() const;
 
     /// For tests: while set, every statement whose text the predicate accepts fails as if the disk had refused it.
@@ -152,9 +153,12 @@ private:
     friend class Statement;
     friend class Transaction;
     void logFailure(int code, std::string_view what) const;
+    void refuse(std::string_view sql) const;
 
     std::string filePath;
     sqlite3* connection = nullptr;
+    /// The text of the last failure logged, including the ones that a test's fault made.
+    mutable std::string lastError;
 };
 
 /// Makes every statement that the predicate picks fail while it lives.

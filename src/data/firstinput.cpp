@@ -59,42 +59,39 @@ Contents readContents(Database& db) {
     return players.integer(0) > 0 ? Contents::Player : Contents::NoPlayer;
 }
 
-/// The last value that a one-column query over the player rows gives, if it gives any.
-std::optional<std::int64_t> readLast(Database& db, std::string_view sql) {
+/// The last value of a one-column query over the player rows; empty when there is no row. False when the query
+/// fails, which is not the same as finding nothing.
+bool readLast(Database& db, std::string_view sql, std::optional<std::int64_t>& value) {
     Statement query = db.prepare(sql);
-    std::optional<std::int64_t> value;
+    value.reset();
     while (query.step())
         value = query.int64(0);
-    if (query.failed())
-        return std::nullopt;
-    return value;
+    return !query.failed();
 }
 
 bool writeUserValue(Database& db, std::string_view column, std::int64_t value) {
     return db.prepare(fmt::format("UPDATE UserTable SET {} = ?1;", column)).bind(1, value).run();
 }
 
-/// Gold outside its bounds is set to the nearer one; gold inside them, and a file without gold, are left alone.
-bool boundGold(Database& db) {
-    const std::optional<std::int64_t> gold = readLast(db, "SELECT u_gold FROM UserTable;");
-    if (!gold)
-        return true;
-    if (*gold < 0)
-        return writeUserValue(db, "u_gold", 0);
-    if (*gold > kGoldCeiling)
-        return writeUserValue(db, "u_gold", kGoldCeiling);
+/// A value outside its bounds is set to the lower bound or to what stands for the upper one; a value inside
+/// them, and a file without the value, are left alone.
+bool bound(Database& db, std::string_view column, std::int64_t ceiling, std::int64_t aboveCeiling) {
+    std::optional<std::int64_t> value;
+    if (!readLast(db, fmt::format("SELECT {} FROM UserTable;", column), value))
+        return false;
+    if (value && *value < 0)
+        return writeUserValue(db, column, 0);
+    if (value && *value > ceiling)
+        return writeUserValue(db, column, aboveCeiling);
     return true;
 }
 
+bool boundGold(Database& db) {
+    return bound(db, "u_gold", kGoldCeiling, kGoldCeiling);
+}
+
 bool boundMedical(Database& db) {
-    const std::optional<std::int64_t> medical = readLast(db, "SELECT u_medical FROM UserTable;");
-    if (!medical)
-        return true;
-    if (*medical < 0)
-        return writeUserValue(db, "u_medical", 0);
-    if (*medical > kMedicalCeiling)
-        return writeUserValue(db, "u_medical", kMedicalAfterDamage);
-    return true;
+    return bound(db, "u_medical", kMedicalCeiling, kMedicalAfterDamage);
 }
 
 // The upgrade steps, each named for the version that it starts from.
@@ -122,7 +119,9 @@ bool fromVersion2(Database& db) {
     return true;
 }
 
-bool fromVersion3(Database& db) { return boundGold(db) && boundMedical(db); }
+bool fromVersion3(Database& db) {
+    return boundGold(db) && boundMedical(db);
+}
 
 bool fromVersion4(Database& db) {
     logDebug("first Table Create!");
@@ -183,16 +182,16 @@ SaveFileReport create(Database& db) {
 /// Runs the steps from the file's version on, each together with its new version number, stopping at the first
 /// that fails so that the next start takes it up again.
 SaveFileReport upgrade(Database& db) {
-    const std::optional<std::int64_t> version = readLast(db, "SELECT u_version FROM UserTable;");
-    if (!version)
+    std::optional<std::int64_t> version;
+    if (!readLast(db, "SELECT u_version FROM UserTable;", version) || !version)
         return failure(SaveFileProblem::CannotUpgrade, db, "its version cannot be read: " + db.errorMessage());
     logDebug("row1 : {}", *version);
     if (*version < 1 || *version > static_cast<std::int64_t>(kSteps.size()))
         return SaveFileReport{SaveFileProblem::None, db.path(), {}};
     for (auto from = static_cast<int>(*version); from <= static_cast<int>(kSteps.size()); ++from) {
         Transaction tx = db.transaction();
-        const bool stepped = tx.active() && kSteps[from - 1](db) && writeUserValue(db, "u_version", from + 1) &&
-                             tx.commit();
+        const bool stepped =
+            tx.active() && kSteps[from - 1](db) && writeUserValue(db, "u_version", from + 1) && tx.commit();
         if (!stepped)
             return failure(SaveFileProblem::CannotUpgrade, db,
                            fmt::format("cannot be upgraded from version {}: {}", from, db.errorMessage()));
@@ -202,7 +201,9 @@ SaveFileReport upgrade(Database& db) {
 
 } // namespace
 
-SaveFileReport firstinput::makeDB() const { return makeDB(saveFilePath()); }
+SaveFileReport firstinput::makeDB() const {
+    return makeDB(saveFilePath());
+}
 
 SaveFileReport firstinput::makeDB(const std::string& path) const {
     logDebug("START TO OKAY");
