@@ -150,6 +150,7 @@ bool fromVersion5(Database& db) {
 
 using Step = bool (*)(Database&);
 constexpr std::array<Step, 5> kSteps{fromVersion1, fromVersion2, fromVersion3, fromVersion4, fromVersion5};
+static_assert(kSteps.size() + 1 == seed::kCurrentVersion, "the last step leads to the version that new files carry");
 
 SaveFileReport failure(SaveFileProblem problem, const Database& db, std::string detail) {
     logError("save file {}: {}", db.path(), detail);
