@@ -51,7 +51,7 @@ Database::Database(std::string path, OpenMode mode) : filePath(std::move(path)) 
 Database::~Database() {
     if (connection == nullptr)
         return;
-    const int code = sqlite3_close(connection);
+    const int code = sqlite3_close_v2(connection);
     if (code != SQLITE_OK)
         logFailure(code, "close");
 }

@@ -34,7 +34,8 @@ std::string saveFilePath();
 
 class Database;
 
-/// One prepared statement with its bound values. Parameters count from 1, columns from 0.
+/// One prepared statement with its bound values. Parameters count from 1, columns from 0. A statement belongs to
+/// the Database that prepared it and does not outlive it.
 class Statement {
 public:
     Statement(Statement&& other) noexcept;

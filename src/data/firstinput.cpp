@@ -39,13 +39,6 @@ std::string createStatement(const TableDefinition& table) {
     return fmt::format("CREATE TABLE IF NOT EXISTS {} ({});", table.name, table.columns);
 }
 
-const TableDefinition& table(std::string_view name) {
-    for (const TableDefinition& definition : kSaveTables)
-        if (definition.name == name)
-            return definition;
-    return kSaveTables.front();
-}
-
 /// A file counts as begun only once its player row is there; until then it is made afresh.
 Contents readContents(Database& db) {
     Statement hasUser = db.prepare("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'UserTable';");
@@ -125,10 +118,10 @@ bool fromVersion3(Database& db) {
 
 bool fromVersion4(Database& db) {
     logDebug("first Table Create!");
-    if (!db.execute(createStatement(table("FirstTable"))))
+    if (!db.execute(createStatement(saveTable("FirstTable"))))
         return false;
     logDebug("first CollectTable Create!");
-    if (!db.execute(createStatement(table("CollectTable"))))
+    if (!db.execute(createStatement(saveTable("CollectTable"))))
         return false;
     logDebug("UPDATE TitleTable!");
     const seed::TitleRow& inspector = seed::kTitles[6];
@@ -212,7 +205,7 @@ SaveFileReport firstinput::makeDB(const std::string& path) const {
     logDebug("result {}", db.isOpen() ? 0 : db.errorCode());
     logDebug("{}", path);
     if (!db.isOpen())
-        return SaveFileReport{SaveFileProblem::CannotOpen, path, "cannot be opened"};
+        return SaveFileReport{SaveFileProblem::CannotOpen, path, "cannot be opened: " + db.errorMessage()};
 
     switch (readContents(db)) {
     case Contents::Unreadable:

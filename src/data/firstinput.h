@@ -60,6 +60,14 @@ inline constexpr std::array<TableDefinition, 18> kSaveTables{{
                      "c_value2 INTEGER, c_value3 INTEGER"},
 }};
 
+/// The table of that name; a name that is not one of them is refused when compiling.
+consteval const TableDefinition& saveTable(std::string_view name) {
+    for (const TableDefinition& table : kSaveTables)
+        if (table.name == name)
+            return table;
+    throw "no such table";
+}
+
 /// Why start-up cannot go on with the save file. The file itself is left as it was found.
 enum class SaveFileProblem {
     None,
