@@ -269,9 +269,9 @@ int Statement::columnCount() const {
 
 // Transaction
 
-Transaction::Transaction(Database* database) {
-    if (database->execute("BEGIN;"))
-        owner = database;
+Transaction::Transaction(Database* owner) {
+    if (owner->execute("BEGIN;"))
+        this->owner = owner;
 }
 
 Transaction::Transaction(Transaction&& other) noexcept : owner(other.owner) {

@@ -30,6 +30,7 @@ TEST_F(NewFileTest, HoldsTheEighteenTablesAndEverySeedRow) {
             tables.push_back(names.text(0));
     }
     std::vector<std::string> expected;
+    expected.reserve(kSaveTables.size());
     for (const TableDefinition& table : kSaveTables)
         expected.emplace_back(table.name);
     EXPECT_EQ(tables, expected);
