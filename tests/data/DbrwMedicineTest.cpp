@@ -106,11 +106,14 @@ TEST_F(DbrwMedicineTest, PlayerMadeMedicines) {
     ASSERT_TRUE(run("INSERT INTO DKMedicineTable VALUES (NULL, '', '', '', '', -1, 0, -1);"
                     "INSERT INTO DKMedicineTable VALUES (NULL, '6/14', '9/99', '3/6', '0/1', 4, 0, 2);"
                     "INSERT INTO DKMedicineTable VALUES (NULL, '6', '98', '3', '0', 4, 0, 2);"
-                    "INSERT INTO DKMedicineTable VALUES (NULL, '6', '9', '3', '0', 60, 0, 2);"));
+                    "INSERT INTO DKMedicineTable VALUES (NULL, '6', '9', '3', '0', 60, 0, 2);"
+                    "INSERT INTO DKMedicineTable VALUES (NULL, NULL, NULL, NULL, NULL, 7, 0, 3);"));
     ErrorRecorder errors;
     const std::vector<dkmedicine_item> made = db.selectDK();
     EXPECT_EQ(errors.take().size(), 2u);
-    ASSERT_EQ(made.size(), 2u);
+    ASSERT_EQ(made.size(), 3u);
+    EXPECT_TRUE(made[2].i_symptom.empty() && made[2].i_know.empty());
+    EXPECT_EQ(made[2].i_medicine, 7);
     EXPECT_TRUE(made[0].i_symptom.empty() && made[0].i_adverse.empty() && made[0].i_makeherb.empty() &&
                 made[0].i_know.empty());
     EXPECT_EQ(made[0].i_medicine, kNone);
@@ -121,7 +124,7 @@ TEST_F(DbrwMedicineTest, PlayerMadeMedicines) {
     EXPECT_EQ(made[1].i_count, 2);
 
     EXPECT_TRUE(db.deleteDK(2));
-    EXPECT_EQ(number("SELECT count(*) FROM DKMedicineTable;"), 3);
+    EXPECT_EQ(number("SELECT count(*) FROM DKMedicineTable;"), 4);
 }
 
 TEST_F(DbrwMedicineTest, Herbs) {

@@ -170,6 +170,9 @@ TEST_F(DbrwPlayerTest, TitlesCostumesAndNeedles) {
     EXPECT_TRUE(db.updateTitleNow(6) && db.updateTitleNow(6) && db.updateTitleHave(6));
     EXPECT_EQ(db.selectTitle()[6].t_count, 2);
     EXPECT_EQ(db.selectTitle()[6].t_have, 1);
+    ASSERT_TRUE(run("UPDATE TitleTable SET t_name = NULL, t_content = NULL WHERE t_no = 0;"));
+    EXPECT_EQ(db.selectTitle()[0].t_name, "");
+    EXPECT_EQ(db.selectTitle()[0].t_content, "");
 
     std::vector<int> wears = db.selectWear();
     ASSERT_EQ(wears.size(), 18u);
