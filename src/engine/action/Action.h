@@ -24,6 +24,8 @@ public:
     /// Seconds from start to end; 0 for instant steps and for anything asked to take 0 or less.
     float duration() const { return duration_; }
     Node* target() const { return target_; }
+    /// Seconds run so far.
+    float elapsed() const { return elapsed_; }
 
     /// Binds the action to its node and resets it, so that it can run again (inside a repeat).
     virtual void start(Node& target);
@@ -35,11 +37,11 @@ public:
     /// Ends the action where it stands.
     virtual void stop() { target_ = nullptr; }
 
-protected:
-    float elapsed() const { return elapsed_; }
-
 private:
+    friend class Node;
     Node* target_ = nullptr;
+    /// Ended or stopped; the node lets go of it after its current action step.
+    bool over_ = false;
     float duration_;
     float elapsed_ = 0;
     bool firstStep_ = true;

@@ -38,6 +38,8 @@ public:
 
     /// The director of this process; only valid between its construction and destruction.
     static Director& get();
+    /// The director of this process, or null when there is none (nodes built before the platform starts).
+    static Director* current();
 
     // ---- scenes ---------------------------------------------------------------------------------------------
     void runWithScene(Ptr<Scene> scene);
@@ -63,6 +65,8 @@ public:
     Vec2 visibleOrigin() const;
     /// Where a frame pixel (y down, from the window's top-left) falls in design space.
     Vec2 frameToDesign(Vec2 pixel) const;
+    /// The part of the frame (pixels, y down) that the visible design area fills; the rest are bars.
+    Rect viewport() const;
     void setFrameInterval(double seconds);
     double frameInterval() const;
 

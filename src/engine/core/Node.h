@@ -210,7 +210,14 @@ protected:
 
 private:
     friend class Director;
+    friend class Scheduler;
+    friend class InputDispatcher;
     void setParent(Node* parent) { parent_ = parent; }
+    /// One action step of this node's actions; those started during it wait for the next step.
+    void stepActions(float seconds);
+    void dropFinishedActions();
+    /// Within the parent: drawing order first, then arrival.
+    bool drawsBefore(const Node& other) const;
 
     Node* parent_ = nullptr;
     std::vector<Ptr<Node>> children_;
@@ -235,6 +242,11 @@ private:
 
     std::vector<Ptr<TouchListener>> touchListeners_;
     std::vector<Ptr<KeyListener>> keyListeners_;
+
+    std::vector<Ptr<Action>> actions_;
+    bool steppingActions_ = false;
+    bool listedForActions_ = false;
+    bool updateScheduled_ = false;
 };
 
 } // namespace marlovex
