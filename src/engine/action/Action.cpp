@@ -4,6 +4,13 @@
 
 namespace marlovex {
 
+namespace {
+
+/// Frame lengths summed in floats fall a hair short of round lengths; this much short counts as the end.
+constexpr float kSlack = 1e-5f;
+
+} // namespace
+
 void Action::start(Node& target) {
     target_ = &target;
     elapsed_ = 0;
@@ -16,11 +23,11 @@ void Action::step(float seconds) {
         firstStep_ = false;
     else
         elapsed_ += std::max(seconds, 0.0f);
-    update(duration_ > 0 ? std::min(elapsed_ / duration_, 1.0f) : 1.0f);
+    update(elapsed_ + kSlack >= duration_ ? 1.0f : elapsed_ / duration_);
 }
 
 bool Action::isDone() const {
-    return !firstStep_ && elapsed_ >= duration_;
+    return !firstStep_ && elapsed_ + kSlack >= duration_;
 }
 
 } // namespace marlovex

@@ -22,7 +22,8 @@ public:
         Node& node = *target();
         if (!toPoint_)
             origin_ = origin_ + (node.position() - previous_);
-        const Vec2 next = toPoint_ && progress >= 1 ? given_ : origin_ + shape(progress);
+        // Exactly 1 only at the end: an overshooting ease passes beyond it on the way.
+        const Vec2 next = toPoint_ && progress == 1 ? given_ : origin_ + shape(progress);
         node.at(next);
         previous_ = next;
     }
@@ -105,7 +106,8 @@ public:
     }
 
     void update(float progress) override {
-        if (progress >= 1)
+        // Exactly 1 only at the end: an overshooting ease passes beyond it on the way.
+        if (progress == 1)
             target()->scale(toX_, toY_);
         else
             target()->scale(fromX_ + (toX_ - fromX_) * progress, fromY_ + (toY_ - fromY_) * progress);
@@ -131,7 +133,7 @@ public:
     }
 
     void update(float progress) override {
-        const float now = static_cast<float>(from_) + static_cast<float>(to_ - from_) * std::min(progress, 1.0f);
+        const float now = static_cast<float>(from_) + static_cast<float>(to_ - from_) * progress;
         target()->opacity(static_cast<int>(std::lround(now)));
     }
 

@@ -81,7 +81,8 @@ void Node::removeFromParent(bool cleanup) {
 }
 
 void Node::removeChild(Node& child, bool cleanup) {
-    const auto found = std::find_if(children_.begin(), children_.end(), [&](const auto& c) { return c.get() == &child; });
+    const auto found =
+        std::find_if(children_.begin(), children_.end(), [&](const auto& c) { return c.get() == &child; });
     if (found == children_.end())
         return;
     // Held until the removal is over, so that a node can remove itself from inside its own callback.

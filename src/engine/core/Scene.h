@@ -56,8 +56,7 @@ protected:
     bool init(float seconds, Ptr<Scene> incoming);
     /// Draws the two scenes as the transition looks at `progress`.
     virtual void drawScenes(Renderer& renderer, const Transform& world, float progress) = 0;
-    /// Whether the incoming scene is drawn on top of the outgoing one; it is shown after the swap point.
-    void drawScene(Scene* scene, Renderer& renderer, const Transform& world);
+    static void drawScene(Scene* scene, Renderer& renderer, const Transform& world);
 
 private:
     Ptr<Scene> incoming_;

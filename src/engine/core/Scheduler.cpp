@@ -100,8 +100,7 @@ void Scheduler::removeUpdate(Node& node) {
     strike(updateNodes_, node, steppingUpdates_);
 }
 
-void Scheduler::addTimer(Node& node, std::function<void(float)> callback, float interval, bool once,
-                         std::string key) {
+void Scheduler::addTimer(Node& node, std::function<void(float)> callback, float interval, bool once, std::string key) {
     removeTimer(node, key);
     timers_.push_back(std::make_shared<Timer>(
         Timer{&node, std::move(key), std::move(callback), std::max(interval, 0.0f), 0, once, false}));
