@@ -30,6 +30,8 @@ class ActionRules : public EngineTest, public ::testing::WithParamInterface<Acti
 TEST_P(ActionRules, Hold) {
     const ActionCase& c = GetParam();
     Node& node = scene().add<Node>();
+    // Held, so that a case may check a node that removed itself.
+    const Ptr<Node> held = node.self();
     std::vector<std::string> log;
     c.setUp(node, log);
     engine.frames(c.frames);

@@ -105,6 +105,7 @@ TEST(NodeLookup, FindsDirectChildrenFirstMatchOrNull) {
 
     root->removeChildByName("NONE");
     root->removeChildByTag(99);
+    const Ptr<Node> held = untagged.self();
     untagged.removeFromParent();
     untagged.removeFromParent();
     EXPECT_EQ(root->children().size(), 3u);
