@@ -39,7 +39,7 @@ TEST_P(ActionRules, Hold) {
 }
 
 auto note(std::vector<std::string>& log, std::string line) {
-    return call([&log, line] { log.push_back(line); });
+    return call([&log, line = std::move(line)] { log.push_back(line); });
 }
 
 const ActionCase kActionCases[] = {

@@ -1,30 +1,9 @@
+#include "AllocationCount.h"
 #include "EngineFixture.h"
 
 #include "engine/action/Actions.h"
 
 #include <gmock/gmock.h>
-
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
-namespace {
-/// Counts every allocation of the test program, to show that a steady frame makes none.
-std::atomic<long> allocations{0};
-} // namespace
-
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* memory = std::malloc(size ? size : 1))
-        return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
 
 namespace marlovex {
 namespace {
@@ -36,6 +15,7 @@ using testing::EngineTest;
 /// A node that writes its name, and the opacity it is drawn with, when drawn.
 class Mark : public Node {
 public:
+    using Node::init;
     bool init(std::string label, std::vector<std::string>* log) {
         name(std::move(label));
         log_ = log;
@@ -211,12 +191,12 @@ TEST_F(EngineTest, ASteadyFrameAllocatesNothing) {
     }
     engine.frames(5);
     engine.draw();
-    const long before = allocations;
+    const long before = testing::allocationCount();
     for (int i = 0; i < 60; ++i) {
         engine.director.frame(testing::HeadlessEngine::kFrame);
         engine.director.draw(engine.renderer);
     }
-    EXPECT_EQ(allocations - before, 0);
+    EXPECT_EQ(testing::allocationCount() - before, 0);
 }
 
 } // namespace

@@ -188,9 +188,9 @@ TEST_F(EngineTest, AReplacedSceneIsDestroyedAtTheEndOfItsFade) {
 
 TEST_F(EngineTest, NextFrameWorkRunsFirstAndTheLoopStopsInTheBackground) {
     std::vector<std::string> log;
-    scene().add<Node>().run(call([&] { log.push_back("action"); }));
-    engine.director.runOnNextFrame([&] { log.push_back("work"); });
-    std::thread([&] { engine.director.runOnNextFrame([&] { log.push_back("from a loader"); }); }).join();
+    scene().add<Node>().run(call([&] { log.emplace_back("action"); }));
+    engine.director.runOnNextFrame([&] { log.emplace_back("work"); });
+    std::thread([&] { engine.director.runOnNextFrame([&] { log.emplace_back("from a loader"); }); }).join();
     EXPECT_TRUE(log.empty());
 
     engine.director.stopAnimation();

@@ -16,12 +16,12 @@ TouchListener& listen(Node& node, std::vector<std::string>& log, bool takes = tr
     TouchListener& listener = node.listenTouches(swallow);
     const std::string name = node.name();
     listener.began = [&log, name, takes](const Touch&) {
-        log.push_back(name + ":began");
+        log.emplace_back(name + ":began");
         return takes;
     };
-    listener.moved = [&log, name](const Touch&) { log.push_back(name + ":moved"); };
-    listener.ended = [&log, name](const Touch&) { log.push_back(name + ":ended"); };
-    listener.cancelled = [&log, name](const Touch&) { log.push_back(name + ":cancelled"); };
+    listener.moved = [&log, name](const Touch&) { log.emplace_back(name + ":moved"); };
+    listener.ended = [&log, name](const Touch&) { log.emplace_back(name + ":ended"); };
+    listener.cancelled = [&log, name](const Touch&) { log.emplace_back(name + ":cancelled"); };
     return listener;
 }
 
@@ -126,7 +126,7 @@ TEST_F(EngineTest, AListenerMayRemoveItsOwnNodeOrAnAncestor) {
     std::vector<std::string> log;
     TouchListener& upper = listen(*stack.upper, log);
     upper.began = [&](const Touch&) {
-        log.push_back("upper:began");
+        log.emplace_back("upper:began");
         stack.parent->removeFromParent();
         return true;
     };
@@ -152,10 +152,10 @@ TEST_F(EngineTest, OneTouchNeverReachesTwoScenes) {
 TEST_F(EngineTest, KeysReachTheRunningScenesListenersOnPressAndRelease) {
     std::vector<std::string> log;
     KeyListener& keys = scene().add<Node>().listenKeys();
-    keys.pressed = [&](KeyCode key) { log.push_back("pressed " + std::to_string(static_cast<int>(key))); };
-    keys.released = [&](KeyCode key) { log.push_back("released " + std::to_string(static_cast<int>(key))); };
+    keys.pressed = [&](KeyCode key) { log.emplace_back("pressed " + std::to_string(static_cast<int>(key))); };
+    keys.released = [&](KeyCode key) { log.emplace_back("released " + std::to_string(static_cast<int>(key))); };
     scene().add<Node>().listenKeys().released = [&](KeyCode) {
-        log.push_back("closing");
+        log.emplace_back("closing");
         engine.director.replaceScene(create<Scene>());
     };
     engine.backKey();

@@ -59,7 +59,7 @@ struct Director::State {
     void applyChanges();
     void enter(const Ptr<Scene>& scene, bool transitionFollows);
     void leave(Scene& scene, bool destroy);
-    void change(Change::Kind kind, Ptr<Scene> scene);
+    void change(Change::Kind kind, const Ptr<Scene>& scene);
     void finishTransition();
     void fixVisibleSize();
 };
@@ -82,11 +82,11 @@ void Director::State::applyChanges() {
     while (!changes.empty() && !transition) {
         Change next = std::move(changes.front());
         changes.erase(changes.begin());
-        change(next.kind, std::move(next.scene));
+        change(next.kind, next.scene);
     }
 }
 
-void Director::State::change(Change::Kind kind, Ptr<Scene> scene) {
+void Director::State::change(Change::Kind kind, const Ptr<Scene>& scene) {
     if (kind == Change::Kind::Pop) {
         if (stack.empty())
             return;
@@ -188,7 +188,7 @@ void Director::runWithScene(Ptr<Scene> scene) {
     if (!scene)
         return;
     if (state_->stack.empty() && state_->changes.empty()) {
-        state_->change(State::Change::Kind::Push, std::move(scene));
+        state_->change(State::Change::Kind::Push, scene);
         return;
     }
     replaceScene(std::move(scene));

@@ -441,7 +441,7 @@ namespace {
 /// Walks a copy of the children, since a child's own enter or exit may change its parent's children.
 template <class Visit>
 void forEachChild(const std::vector<Ptr<Node>>& children, Visit visit) {
-    const std::vector<Ptr<Node>> walked = children;
+    const std::vector<Ptr<Node>> walked = children; // NOLINT(performance-unnecessary-copy-initialization)
     for (const auto& child : walked)
         visit(*child);
 }

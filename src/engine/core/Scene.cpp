@@ -143,7 +143,7 @@ public:
             return false;
         const Size area = contentSize();
         columns_ = area.height > 0 ? std::max(1, static_cast<int>(kRows * area.width / area.height)) : 1;
-        order_.resize(static_cast<std::size_t>(columns_ * kRows));
+        order_.resize(static_cast<std::size_t>(columns_) * kRows);
         for (std::size_t i = 0; i < order_.size(); ++i)
             order_[i] = static_cast<int>(i);
         // A fixed shuffle: the look of a transition is no matter of chance in the game.
@@ -170,7 +170,10 @@ protected:
         for (int row = 0; row < kRows; ++row) {
             int column = 0;
             while (column < columns_) {
-                const auto tileOff = [&](int c) { return off_[static_cast<std::size_t>(row * columns_ + c)]; };
+                const auto tileOff = [&](int c) {
+                    return off_[static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_) +
+                                static_cast<std::size_t>(c)];
+                };
                 if (tileOff(column) != fewerOff) {
                     ++column;
                     continue;

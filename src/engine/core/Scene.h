@@ -23,6 +23,7 @@ public:
 /// A layer filled with one colour; the colour's alpha is its opacity.
 class ColourLayer : public Layer {
 public:
+    using Layer::init;
     /// Covers the visible part of the screen.
     bool init(Colour colour);
     bool init(Colour colour, Size size);
@@ -53,6 +54,7 @@ public:
     void visit(Renderer& renderer, const Transform& parentWorld, int parentOpacity) override;
 
 protected:
+    using Scene::init;
     bool init(float seconds, Ptr<Scene> incoming);
     /// Draws the two scenes as the transition looks at `progress`.
     virtual void drawScenes(Renderer& renderer, const Transform& world, float progress) = 0;
