@@ -41,7 +41,7 @@ public:
     float duration() const { return duration_; }
     /// From 0 at the start to 1 at the end.
     float progress() const;
-    bool isFinished() const { return elapsed_ >= duration_; }
+    bool isFinished() const { return elapsed_ + 1e-5f >= duration_; }
 
     /// Called by the director when the transition takes the place of `outgoing` (null on the first scene).
     void begin(Ptr<Scene> outgoing);
