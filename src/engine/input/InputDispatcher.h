@@ -11,10 +11,11 @@ class Node;
 
 /// Hands touches and keys to the listeners of one scene.
 ///
-/// A new touch goes to the listeners topmost drawn first (a node's own listener after its children's) until one
-/// that swallows takes it. The listeners whose `began` took it then get every later phase of that touch, wherever
-/// their node has moved in the meantime and whether or not it is still shown or enabled: closing the touch is
-/// theirs. A listener whose node has left the running scene gets "cancelled" and nothing more.
+/// A new touch goes to the listeners topmost drawn first (a node's own listener after those of the children drawn
+/// above it, and before those drawn beneath it) until one that swallows takes it. The listeners whose `began` took it
+/// then get every later phase of that touch, wherever their node has moved in the meantime and whether or not it is
+/// still shown or enabled: closing the touch is theirs. A listener whose node has left the running scene gets
+/// "cancelled" and nothing more.
 class InputDispatcher {
 public:
     void touchBegan(Node& scene, int id, Vec2 location);
