@@ -128,6 +128,16 @@ bool SdlRenderer::savePng(const std::string& path) {
     return saved;
 }
 
+Colour SdlRenderer::pixel(int x, int y) {
+    flush();
+    const SDL_Rect one{x, y, 1, 1};
+    Uint32 argb = 0;
+    if (SDL_RenderReadPixels(renderer_, &one, SDL_PIXELFORMAT_ARGB8888, &argb, 4) != 0)
+        return {0, 0, 0, 0};
+    return {static_cast<std::uint8_t>(argb >> 16), static_cast<std::uint8_t>(argb >> 8),
+            static_cast<std::uint8_t>(argb), static_cast<std::uint8_t>(argb >> 24)};
+}
+
 void SdlRenderer::drawImage(const Texture& texture, const Rect& source, const Rect& local, const Transform& world,
                             Colour colour, Blend blend) {
     if (colour.a == 0 || texture.width() <= 0 || texture.height() <= 0)

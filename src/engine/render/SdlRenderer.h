@@ -46,6 +46,9 @@ public:
     /// Writes the frame drawn so far as a PNG; false with an error line when it cannot.
     bool savePng(const std::string& path);
 
+    /// The colour of one pixel of the frame drawn so far, from the top-left corner.
+    Colour pixel(int x, int y);
+
     /// Where the shown design space lies in the drawable, in pixels from its top-left corner.
     Rect viewport() const { return viewport_; }
     /// The batches sent during the last frame, for the benchmark.
