@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/AssetFiles.h"
+#include "engine/base/Files.h"
 #include "engine/render/SdlRenderer.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "engine/render/TextureCache.h"
 
+#include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/base/MissingAssets.h"
-#include "engine/render/AssetFiles.h"
 #include "engine/render/Texture.h"
 
 #include <SDL.h>
