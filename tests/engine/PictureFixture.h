@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <string>
 
 namespace marlovex::testing {
@@ -27,14 +28,21 @@ protected:
         std::filesystem::remove_all(root);
     }
 
-    /// A picture of one colour, as a PNG under the asset root.
-    void writePicture(const std::string& name, int width, int height, Colour colour = {51, 102, 153}) {
+    /// A picture of upright stripes of equal width, one colour each, as a PNG under the asset root.
+    void writePicture(const std::string& name, int width, int height,
+                      std::initializer_list<Colour> stripes = {{51, 102, 153}}) {
         std::filesystem::create_directories((root / name).parent_path());
         const auto painter = SdlRenderer::offscreen(width, height, Size(width, height));
         ASSERT_NE(painter, nullptr);
         painter->beginFrame();
-        const Vec2 corners[] = {{0, 0}, {width, 0}, {width, height}, {0, 0}, {width, height}, {0, height}};
-        painter->fillTriangles(corners, colour);
+        const float across = static_cast<float>(width) / static_cast<float>(stripes.size());
+        float left = 0;
+        for (Colour colour : stripes) {
+            const float right = left + across;
+            const Vec2 corners[] = {{left, 0}, {right, 0}, {right, height}, {left, 0}, {right, height}, {left, height}};
+            painter->fillTriangles(corners, colour);
+            left = right;
+        }
         painter->endFrame();
         ASSERT_TRUE(painter->savePng((root / name).string()));
     }

@@ -83,31 +83,50 @@ TEST_F(OffscreenTest, BlendsNormallyOrAdditively) {
     EXPECT_EQ(half.g, 0);
 }
 
-TEST_F(OffscreenTest, DrawsPicturesSharpAndMirrored) {
-    writePicture("ui/left.png", 2, 1, kRed);
-    writePicture("ui/right.png", 2, 1, kBlue);
-    // A picture of two pixels, red then blue, drawn over the whole screen.
-    TextureCache& textures = graphics->textures();
-    const Ptr<Texture> red = textures.get("ui/left.png");
-    const Ptr<Texture> blue = textures.get("ui/right.png");
-    ASSERT_FALSE(textures.isStandIn(*red));
-    EXPECT_TRUE(red->isNearest());
-    const Transform world;
-    renderer().drawImage(*red, Rect(0, 0, 1, 1), Rect(0, 0, 540, 960), world, kWhite);
-    renderer().drawImage(*blue, Rect(0, 0, 1, 1), Rect(540, 0, 540, 960), world, kWhite);
-    // Scaled five times and moved up: a node's transform carries it.
-    const Transform upper{5, 0, 0, 5, 0, 960};
-    renderer().drawImage(*red, Rect(0, 0, -2, 1), Rect(0, 0, 108, 192), upper, kWhite);
-    renderer().endFrame();
-    EXPECT_EQ(renderer().pixel(10, 150), kRed);
-    EXPECT_EQ(renderer().pixel(100, 150), kBlue);
-    EXPECT_EQ(renderer().pixel(50, 50), kRed);
-    // Tinted black, as herbs are shown when unknown.
+TEST_F(OffscreenTest, DrawsPicturesSharpMirroredTurnedAndTinted) {
+    writePicture("ui/pair.png", 8, 4, {kRed, kBlue});
+    const Ptr<Texture> pair = graphics->textures().get("ui/pair.png");
+    ASSERT_FALSE(graphics->textures().isStandIn(*pair));
+    EXPECT_TRUE(pair->isNearest());
+    const Transform screen;
+    const Transform mirrored{-1, 0, 0, 1, 1080, 0};
+    const Transform upsideDown{1, 0, 0, -1, 0, 1920};
+    struct Case {
+        const char* what;
+        Rect source;
+        Transform world;
+        Colour tint;
+        Colour left;
+        Colour right;
+    };
+    for (const Case& c : {Case{"as drawn", Rect(0, 0, 8, 4), screen, kWhite, kRed, kBlue},
+                          Case{"mirrored picture", Rect(0, 0, -8, 4), screen, kWhite, kBlue, kRed},
+                          Case{"mirrored node", Rect(0, 0, 8, 4), mirrored, kWhite, kBlue, kRed},
+                          Case{"mirrored twice", Rect(0, 0, -8, 4), mirrored, kWhite, kRed, kBlue},
+                          Case{"upside down", Rect(0, 0, 8, 4), upsideDown, kWhite, kRed, kBlue},
+                          Case{"right half only", Rect(4, 0, 4, 4), screen, kWhite, kBlue, kBlue},
+                          Case{"tinted black", Rect(0, 0, 8, 4), screen, Colour{0, 0, 0, 255}, kBlack, kBlack}}) {
+        SCOPED_TRACE(c.what);
+        renderer().beginFrame();
+        renderer().drawImage(*pair, c.source, Rect(0, 0, 1080, 1920), c.world, c.tint);
+        renderer().endFrame();
+        // Next to the middle, where smooth sampling would mix the two.
+        EXPECT_EQ(renderer().pixel(6 + 52, 100), c.left);
+        EXPECT_EQ(renderer().pixel(6 + 56, 100), c.right);
+    }
+    // A quarter turn clockwise puts the picture's left half on top.
     renderer().beginFrame();
-    renderer().drawImage(*red, Rect(0, 0, 2, 1), Rect(0, 0, 1080, 1920), world, Colour{0, 0, 0, 255});
-    fill(renderer(), 0, 0, 1080, 1920, Colour{0, 0, 0, 0});
+    renderer().drawImage(*pair, Rect(0, 0, 8, 4), Rect(0, 0, 1920, 1080), Transform{0, -1, 1, 0, 0, 1920}, kWhite);
     renderer().endFrame();
-    EXPECT_EQ(renderer().pixel(60, 100), kBlack);
+    EXPECT_EQ(renderer().pixel(60, 40), kRed);
+    EXPECT_EQ(renderer().pixel(60, 150), kBlue);
+    // Scaled five times and moved up, as a node's transform would.
+    renderer().beginFrame();
+    renderer().drawImage(*pair, Rect(0, 0, 8, 4), Rect(0, 0, 20, 20), Transform{5, 0, 0, 5, 0, 960}, kWhite);
+    renderer().endFrame();
+    EXPECT_EQ(renderer().pixel(6 + 2, 90), kRed);
+    EXPECT_EQ(renderer().pixel(6 + 8, 90), kBlue);
+    EXPECT_EQ(renderer().pixel(6 + 8, 100), kBlack);
 }
 
 TEST_F(OffscreenTest, BatchesWhileTextureAndBlendingStay) {

@@ -28,6 +28,13 @@ Rect overlap(const Rect& a, const Rect& b) {
     return {left, bottom, std::max(0.f, right - left), std::max(0.f, top - bottom)};
 }
 
+/// A corner of a drawn picture: where it lands in design space and which texture point it shows.
+struct Corner {
+    Vec2 position;
+    float u;
+    float v;
+};
+
 bool isEmpty(const Rect& rect) {
     return rect.width <= 0 || rect.height <= 0;
 }
@@ -154,16 +161,39 @@ void SdlRenderer::drawImage(const Texture& texture, const Rect& source, const Re
         std::swap(u0, u1);
     if (source.height < 0)
         std::swap(vTop, vBottom);
-    const Vec2 bottomLeft = world.apply(Vec2(local.left, local.bottom));
-    const Vec2 bottomRight = world.apply(Vec2(local.right(), local.bottom));
-    const Vec2 topRight = world.apply(Vec2(local.right(), local.top()));
-    const Vec2 topLeft = world.apply(Vec2(local.left, local.top()));
-    put(bottomLeft, u0, vBottom, colour);
-    put(bottomRight, u1, vBottom, colour);
-    put(topRight, u1, vTop, colour);
-    put(bottomLeft, u0, vBottom, colour);
-    put(topRight, u1, vTop, colour);
-    put(topLeft, u0, vTop, colour);
+    const Corner bottomLeft{world.apply(Vec2(local.left, local.bottom)), u0, vBottom};
+    const Corner bottomRight{world.apply(Vec2(local.right(), local.bottom)), u1, vBottom};
+    const Corner topRight{world.apply(Vec2(local.right(), local.top())), u1, vTop};
+    const Corner topLeft{world.apply(Vec2(local.left, local.top())), u0, vTop};
+    if (world.b == 0 && world.c == 0) {
+        // The software renderer blits upright quads as rectangles, and reads them right only when they come
+        // top-left, top-right, bottom-right on the screen: mirroring goes into the texture coordinates.
+        const bool mirroredX = world.a < 0;
+        const bool mirroredY = world.d < 0;
+        const Corner& screenTopLeft =
+            mirroredX ? (mirroredY ? bottomRight : topRight) : (mirroredY ? bottomLeft : topLeft);
+        const Corner& screenTopRight =
+            mirroredX ? (mirroredY ? bottomLeft : topLeft) : (mirroredY ? bottomRight : topRight);
+        const Corner& screenBottomRight =
+            mirroredX ? (mirroredY ? topLeft : bottomLeft) : (mirroredY ? topRight : bottomRight);
+        const Corner& screenBottomLeft =
+            mirroredX ? (mirroredY ? topRight : bottomRight) : (mirroredY ? topLeft : bottomLeft);
+        for (const Corner* corner : {&screenTopLeft, &screenTopRight, &screenBottomRight, &screenTopLeft,
+                                     &screenBottomRight, &screenBottomLeft})
+            put(corner->position, corner->u, corner->v, colour);
+        return;
+    }
+    if (world.a == 0 && world.d == 0) {
+        // A quarter turn is upright too, but a blit cannot turn it: a fan about the centre is drawn as triangles.
+        const Corner centre{world.apply(local.centre()), (u0 + u1) / 2, (vTop + vBottom) / 2};
+        const Corner* ring[] = {&bottomLeft, &bottomRight, &topRight, &topLeft, &bottomLeft};
+        for (int i = 0; i < 4; ++i)
+            for (const Corner* corner : {&centre, ring[i], ring[i + 1]})
+                put(corner->position, corner->u, corner->v, colour);
+        return;
+    }
+    for (const Corner* corner : {&bottomLeft, &bottomRight, &topRight, &bottomLeft, &topRight, &topLeft})
+        put(corner->position, corner->u, corner->v, colour);
 }
 
 void SdlRenderer::drawTriangles(const Texture& texture, std::span<const Vertex> vertices, Blend blend) {
