@@ -120,6 +120,15 @@ TEST_F(OffscreenTest, DrawsPicturesSharpMirroredTurnedAndTinted) {
     renderer().endFrame();
     EXPECT_EQ(renderer().pixel(60, 40), kRed);
     EXPECT_EQ(renderer().pixel(60, 150), kBlue);
+    // Turned the other way, the gauge's way: a picture of three pixels keeps three clean stripes.
+    writePicture("ui/stripes.png", 3, 1, {kRed, kBlue, kGreen});
+    const Ptr<Texture> stripes = graphics->textures().get("ui/stripes.png");
+    renderer().beginFrame();
+    renderer().drawImage(*stripes, Rect(0, 0, 3, 1), Rect(0, 0, 1920, 1080), Transform{0, 1, -1, 0, 1080, 0}, kWhite);
+    renderer().endFrame();
+    for (const int x : {8, 60, 112})
+        for (const auto& [y, expected] : {std::pair{1, kGreen}, {58, kGreen}, {70, kBlue}, {122, kBlue}, {134, kRed}})
+            EXPECT_EQ(renderer().pixel(x, y), expected) << "pixel " << x << "," << y;
     // Scaled five times and moved up, as a node's transform would.
     renderer().beginFrame();
     renderer().drawImage(*pair, Rect(0, 0, 8, 4), Rect(0, 0, 20, 20), Transform{5, 0, 0, 5, 0, 960}, kWhite);

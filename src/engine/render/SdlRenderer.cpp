@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <utility>
 
 namespace marlovex {
@@ -183,17 +184,50 @@ void SdlRenderer::drawImage(const Texture& texture, const Rect& source, const Re
             put(corner->position, corner->u, corner->v, colour);
         return;
     }
-    if (world.a == 0 && world.d == 0) {
-        // A quarter turn is upright too, but a blit cannot turn it: a fan about the centre is drawn as triangles.
-        const Corner centre{world.apply(local.centre()), (u0 + u1) / 2, (vTop + vBottom) / 2};
-        const Corner* ring[] = {&bottomLeft, &bottomRight, &topRight, &topLeft, &bottomLeft};
-        for (int i = 0; i < 4; ++i)
-            for (const Corner* corner : {&centre, ring[i], ring[i + 1]})
-                put(corner->position, corner->u, corner->v, colour);
+    if (software_ && world.a == 0 && world.d == 0) {
+        // The software renderer's triangles sample small pictures unevenly, so a quarter turn is blitted turned.
+        const Corner* corners[] = {&bottomLeft, &bottomRight, &topRight, &topLeft};
+        const auto at = [&](bool right, bool lower) {
+            const float u = right ? std::max(u0, u1) : std::min(u0, u1);
+            const float v = lower ? std::max(vTop, vBottom) : std::min(vTop, vBottom);
+            for (const Corner* corner : corners)
+                if (corner->u == u && corner->v == v)
+                    return toPixels(corner->position);
+            return toPixels(corners[0]->position);
+        };
+        blitTurned(texture, source, at(false, false), at(true, false), at(false, true), colour, blend);
         return;
     }
     for (const Corner* corner : {&bottomLeft, &bottomRight, &topRight, &bottomLeft, &topRight, &topLeft})
         put(corner->position, corner->u, corner->v, colour);
+}
+
+void SdlRenderer::blitTurned(const Texture& texture, const Rect& source, SDL_FPoint topLeft, SDL_FPoint topRight,
+                             SDL_FPoint bottomLeft, Colour colour, Blend blend) {
+    SDL_Texture* handle = texture.handle();
+    if (!handle)
+        return;
+    flush();
+    const SDL_FPoint across{topRight.x - topLeft.x, topRight.y - topLeft.y};
+    const SDL_FPoint down{bottomLeft.x - topLeft.x, bottomLeft.y - topLeft.y};
+    const double turn = std::atan2(across.y, across.x);
+    // Whether the picture's top, once turned back, lies below its bottom.
+    const bool upsideDown = -down.x * std::sin(turn) + down.y * std::cos(turn) < 0;
+    const float width = std::hypot(across.x, across.y);
+    const float height = std::hypot(down.x, down.y);
+    const SDL_FPoint centre{topLeft.x + (across.x + down.x) / 2, topLeft.y + (across.y + down.y) / 2};
+    const SDL_Rect texels{static_cast<int>(std::lround(source.left)), static_cast<int>(std::lround(source.bottom)),
+                          static_cast<int>(std::lround(std::abs(source.width))),
+                          static_cast<int>(std::lround(std::abs(source.height)))};
+    const SDL_FRect place{centre.x - width / 2, centre.y - height / 2, width, height};
+    SDL_SetTextureBlendMode(handle, sdlBlend(blend));
+    SDL_SetTextureColorMod(handle, colour.r, colour.g, colour.b);
+    SDL_SetTextureAlphaMod(handle, colour.a);
+    SDL_RenderCopyExF(renderer_, handle, &texels, &place, turn * 180 / std::numbers::pi, nullptr,
+                      upsideDown ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    SDL_SetTextureColorMod(handle, 255, 255, 255);
+    SDL_SetTextureAlphaMod(handle, 255);
+    ++batchesThisFrame_;
 }
 
 void SdlRenderer::drawTriangles(const Texture& texture, std::span<const Vertex> vertices, Blend blend) {
@@ -257,20 +291,23 @@ void SdlRenderer::flush() {
 
 void SdlRenderer::applyClip() {
     const Rect design = clips_.empty() ? Rect(Vec2(), visible_) : clips_.back();
-    const float left = std::round(viewport_.left + design.left * scale_);
-    const float right = std::round(viewport_.left + design.right() * scale_);
-    const float top = std::round(viewport_.bottom + (visible_.height - design.top()) * scale_);
-    const float bottom = std::round(viewport_.bottom + (visible_.height - design.bottom) * scale_);
-    const SDL_Rect pixels{static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left),
-                          static_cast<int>(bottom - top)};
+    const SDL_FPoint topLeft = toPixels(Vec2(design.left, design.top()));
+    const SDL_FPoint bottomRight = toPixels(Vec2(design.right(), design.bottom));
+    const int left = static_cast<int>(std::lround(topLeft.x));
+    const int top = static_cast<int>(std::lround(topLeft.y));
+    const SDL_Rect pixels{left, top, static_cast<int>(std::lround(bottomRight.x)) - left,
+                          static_cast<int>(std::lround(bottomRight.y)) - top};
     SDL_RenderSetClipRect(renderer_, &pixels);
 }
 
-void SdlRenderer::put(Vec2 design, float u, float v, Colour colour) {
+SDL_FPoint SdlRenderer::toPixels(Vec2 design) const {
     // viewport_.bottom holds the viewport's top edge in pixels, measured downwards.
-    const SDL_FPoint pixel{viewport_.left + design.x * scale_,
-                           viewport_.bottom + (visible_.height - design.y) * scale_};
-    vertices_.push_back(SDL_Vertex{pixel, SDL_Color{colour.r, colour.g, colour.b, colour.a}, SDL_FPoint{u, v}});
+    return {viewport_.left + design.x * scale_, viewport_.bottom + (visible_.height - design.y) * scale_};
+}
+
+void SdlRenderer::put(Vec2 design, float u, float v, Colour colour) {
+    vertices_.push_back(
+        SDL_Vertex{toPixels(design), SDL_Color{colour.r, colour.g, colour.b, colour.a}, SDL_FPoint{u, v}});
 }
 
 } // namespace marlovex

@@ -10,6 +10,7 @@ struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Window;
 struct SDL_Vertex;
+struct SDL_FPoint;
 
 namespace marlovex {
 
@@ -69,6 +70,10 @@ private:
     void flush();
     void applyClip();
     void put(Vec2 design, float u, float v, Colour colour);
+    SDL_FPoint toPixels(Vec2 design) const;
+    /// Copies part of a texture turned so that its corners land on the given pixels.
+    void blitTurned(const Texture& texture, const Rect& source, SDL_FPoint topLeft, SDL_FPoint topRight,
+                    SDL_FPoint bottomLeft, Colour colour, Blend blend);
 
     SDL_Renderer* renderer_;
     SDL_Surface* target_;
