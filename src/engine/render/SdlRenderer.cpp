@@ -310,4 +310,14 @@ void SdlRenderer::put(Vec2 design, float u, float v, Colour colour) {
         SDL_Vertex{toPixels(design), SDL_Color{colour.r, colour.g, colour.b, colour.a}, SDL_FPoint{u, v}});
 }
 
+Ptr<Texture> SdlRenderer::makeTexture(std::string name, SDL_Surface& picture) {
+    SDL_Texture* handle = SDL_CreateTextureFromSurface(renderer_, &picture);
+    if (!handle) {
+        logError("Cannot make the texture for {}: {}", name, SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
+    return std::make_shared<Texture>(std::move(name), handle, picture.w, picture.h);
+}
+
 } // namespace marlovex

@@ -62,6 +62,7 @@ public:
     void pushClip(const Rect& box) override;
     void popClip() override;
     float pixelsPerUnit() const override { return scale_; }
+    Ptr<Texture> makeTexture(std::string name, SDL_Surface& picture) override;
 
 private:
     SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target, bool software, Size visible);
