@@ -82,8 +82,11 @@ struct TextureCache::Loader {
         std::unique_lock lock(mutex);
         for (;;) {
             wake.wait(lock, [this] { return stopping || !jobs.empty(); });
-            if (stopping)
+            if (stopping) {
+                // The decoder's error texts live in this thread's storage, which SDL frees only when asked.
+                SDL_TLSCleanup();
                 return;
+            }
             auto [id, name] = std::move(jobs.front());
             jobs.pop_front();
             lock.unlock();
@@ -94,7 +97,10 @@ struct TextureCache::Loader {
     }
 };
 
-TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {
+    // Readied here on the main thread, before the loader thread first decodes.
+    IMG_Init(IMG_INIT_PNG);
+}
 
 TextureCache::~TextureCache() = default;
 
