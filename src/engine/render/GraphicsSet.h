@@ -11,7 +11,8 @@ namespace marlovex {
 
 class SdlRenderer;
 
-/// Owns what a `Graphics` points at: the renderer and the texture, frame and animation caches made on it.
+/// Owns what a `Graphics` points at: the renderer and the texture, frame and animation caches made on it. Its
+/// textures die with the renderer, so it must outlive the director and every node that shows a picture.
 class GraphicsSet {
 public:
     /// For a window; null, with an error line, when no renderer can be made for it.

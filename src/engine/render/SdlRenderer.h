@@ -57,6 +57,9 @@ public:
 
     void drawImage(const Texture& texture, const Rect& source, const Rect& local, const Transform& world, Colour colour,
                    Blend blend = Blend::Normal) override;
+    /// On the software renderer, two triangles that make an upright rectangle are blitted as one, which reads them
+    /// right only in the order top-left, top-right, bottom-right on the screen; upright pictures go through
+    /// `drawImage`, which takes care of that.
     void drawTriangles(const Texture& texture, std::span<const Vertex> vertices, Blend blend = Blend::Normal) override;
     void fillTriangles(std::span<const Vec2> points, Colour colour, Blend blend = Blend::Normal) override;
     void pushClip(const Rect& box) override;
