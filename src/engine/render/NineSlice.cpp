@@ -43,7 +43,7 @@ std::array<SlicePiece, 9> sliceNine(const Rect& source, const Rect& centre, Size
         float shownLeft = 0;
         const float shownHeight = down.shown[row];
         for (int column = 0; column < 3; ++column) {
-            SlicePiece& piece = pieces[static_cast<std::size_t>(row * 3 + column)];
+            SlicePiece& piece = pieces[static_cast<std::size_t>(row) * 3 + static_cast<std::size_t>(column)];
             piece.source = Rect(sourceLeft, sourceTop, across.source[column], down.source[row]);
             piece.local = Rect(shownLeft, shownTop - shownHeight, across.shown[column], shownHeight);
             sourceLeft += across.source[column];

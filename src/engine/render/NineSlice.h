@@ -31,10 +31,10 @@ class NineSlice : public Node {
 public:
     bool init() override;
     /// Cut in thirds.
-    bool init(const Picture& picture);
-    bool init(const Picture& picture, Rect centre);
+    bool init(const Picture& shown);
+    bool init(const Picture& shown, Rect centre);
 
-    NineSlice& picture(const Picture& picture, Rect centre);
+    NineSlice& picture(const Picture& shown, Rect centre);
     const Picture& shownPicture() const { return picture_; }
     const Ptr<SpriteFrame>& spriteFrame() const { return frame_; }
     Rect centre() const { return centre_; }

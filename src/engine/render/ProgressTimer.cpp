@@ -51,7 +51,7 @@ Vec2 edgePoint(Vec2 from, float angle) {
 } // namespace
 
 bool ProgressTimer::init() {
-    fan_.reserve(3 * 6);
+    fan_.reserve(std::size_t{3} * 6);
     return true;
 }
 

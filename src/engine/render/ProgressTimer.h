@@ -18,9 +18,9 @@ public:
     enum class Type { Bar, Radial };
 
     bool init() override;
-    bool init(const Picture& picture);
+    bool init(const Picture& shown);
 
-    ProgressTimer& picture(const Picture& picture);
+    ProgressTimer& picture(const Picture& shown);
     const Picture& shownPicture() const { return picture_; }
     ProgressTimer& type(Type type);
     Type type() const { return type_; }

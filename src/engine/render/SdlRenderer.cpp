@@ -15,7 +15,7 @@ namespace marlovex {
 namespace {
 
 /// Room for a few hundred sprites before the batch buffer has to grow.
-constexpr std::size_t kBatchReserve = 6 * 1024;
+constexpr std::size_t kBatchReserve = std::size_t{6} * 1024;
 
 SDL_BlendMode sdlBlend(Blend blend) {
     return blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;

@@ -23,25 +23,25 @@ bool Sprite::init() {
     return true;
 }
 
-bool Sprite::init(const Picture& shown) {
-    picture(shown);
+bool Sprite::init(const Picture& picture) {
+    this->picture(picture);
     return true;
 }
 
-bool Sprite::init(Ptr<SpriteFrame> shown) {
-    spriteFrame(std::move(shown));
+bool Sprite::init(Ptr<SpriteFrame> frame) {
+    spriteFrame(std::move(frame));
     return true;
 }
 
-Sprite& Sprite::picture(const Picture& shown) {
-    frame_ = Director::get().frames().resolve(shown);
-    picture_ = shown;
+Sprite& Sprite::picture(const Picture& picture) {
+    frame_ = Director::get().frames().resolve(picture);
+    picture_ = picture;
     contentSize(frame_->originalSize);
     return *this;
 }
 
-Sprite& Sprite::spriteFrame(Ptr<SpriteFrame> shown) {
-    frame_ = std::move(shown);
+Sprite& Sprite::spriteFrame(Ptr<SpriteFrame> frame) {
+    frame_ = std::move(frame);
     if (frame_) {
         picture_ = pictureNamed(frame_->name);
         contentSize(frame_->originalSize);
@@ -61,8 +61,8 @@ Sprite& Sprite::flipY(bool flip) {
     return *this;
 }
 
-Sprite& Sprite::blend(Blend mode) {
-    blend_ = mode;
+Sprite& Sprite::blend(Blend blend) {
+    blend_ = blend;
     return *this;
 }
 
