@@ -17,6 +17,9 @@ namespace {
 /// Room for a few hundred sprites before the batch buffer has to grow.
 constexpr std::size_t kBatchReserve = std::size_t{6} * 1024;
 
+/// How far from upright a picture may be turned and still count as upright.
+constexpr float kUpright = 1e-5f;
+
 SDL_BlendMode sdlBlend(Blend blend) {
     return blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
 }
@@ -166,25 +169,34 @@ void SdlRenderer::drawImage(const Texture& texture, const Rect& source, const Re
     const Corner bottomRight{world.apply(Vec2(local.right(), local.bottom)), u1, vBottom};
     const Corner topRight{world.apply(Vec2(local.right(), local.top())), u1, vTop};
     const Corner topLeft{world.apply(Vec2(local.left, local.top())), u0, vTop};
-    if (world.b == 0 && world.c == 0) {
+    // Turns come out of sines and cosines, so "upright" allows for rounding.
+    const float straight = std::abs(world.a) + std::abs(world.d);
+    const float turned = std::abs(world.b) + std::abs(world.c);
+    if (turned <= kUpright * straight) {
         // The software renderer blits upright quads as rectangles, and reads them right only when they come
-        // top-left, top-right, bottom-right on the screen: mirroring goes into the texture coordinates.
+        // top-left, top-right, bottom-right on the screen, exactly upright: mirroring goes into the texture
+        // coordinates.
         const bool mirroredX = world.a < 0;
         const bool mirroredY = world.d < 0;
         const Corner& screenTopLeft =
             mirroredX ? (mirroredY ? bottomRight : topRight) : (mirroredY ? bottomLeft : topLeft);
-        const Corner& screenTopRight =
-            mirroredX ? (mirroredY ? bottomLeft : topLeft) : (mirroredY ? bottomRight : topRight);
         const Corner& screenBottomRight =
             mirroredX ? (mirroredY ? topLeft : bottomLeft) : (mirroredY ? topRight : bottomRight);
-        const Corner& screenBottomLeft =
-            mirroredX ? (mirroredY ? topRight : bottomRight) : (mirroredY ? topLeft : bottomLeft);
-        for (const Corner* corner : {&screenTopLeft, &screenTopRight, &screenBottomRight, &screenTopLeft,
-                                     &screenBottomRight, &screenBottomLeft})
-            put(corner->position, corner->u, corner->v, colour);
+        const float uLeft = screenTopLeft.u;
+        const float uRight = screenBottomRight.u;
+        const float vUpper = screenTopLeft.v;
+        const float vLower = screenBottomRight.v;
+        const Vec2 upperLeft = screenTopLeft.position;
+        const Vec2 lowerRight = screenBottomRight.position;
+        put(upperLeft, uLeft, vUpper, colour);
+        put(Vec2(lowerRight.x, upperLeft.y), uRight, vUpper, colour);
+        put(lowerRight, uRight, vLower, colour);
+        put(upperLeft, uLeft, vUpper, colour);
+        put(lowerRight, uRight, vLower, colour);
+        put(Vec2(upperLeft.x, lowerRight.y), uLeft, vLower, colour);
         return;
     }
-    if (software_ && world.a == 0 && world.d == 0) {
+    if (software_ && straight <= kUpright * turned) {
         // The software renderer's triangles sample small pictures unevenly, so a quarter turn is blitted turned.
         const Corner* corners[] = {&bottomLeft, &bottomRight, &topRight, &topLeft};
         const auto at = [&](bool right, bool lower) {
