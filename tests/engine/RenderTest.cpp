@@ -8,6 +8,9 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <numbers>
+
 namespace marlovex {
 namespace {
 
@@ -124,7 +127,10 @@ TEST_F(OffscreenTest, DrawsPicturesSharpMirroredTurnedAndTinted) {
     writePicture("ui/stripes.png", 3, 1, {kRed, kBlue, kGreen});
     const Ptr<Texture> stripes = graphics->textures().get("ui/stripes.png");
     renderer().beginFrame();
-    renderer().drawImage(*stripes, Rect(0, 0, 3, 1), Rect(0, 0, 1920, 1080), Transform{0, 1, -1, 0, 1080, 0}, kWhite);
+    // As a node turned by 90 degrees works it out, with the rounding of its cosine.
+    const float nearlyNothing = std::cos(std::numbers::pi_v<float> / 2);
+    renderer().drawImage(*stripes, Rect(0, 0, 3, 1), Rect(0, 0, 1920, 1080),
+                         Transform{nearlyNothing, 1, -1, nearlyNothing, 1080, 0}, kWhite);
     renderer().endFrame();
     for (const int x : {8, 60, 112})
         for (const auto& [y, expected] : {std::pair{1, kGreen}, {58, kGreen}, {70, kBlue}, {122, kBlue}, {134, kRed}})
