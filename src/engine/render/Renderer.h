@@ -4,6 +4,9 @@
 #include "engine/core/Node.h"
 
 #include <span>
+#include <string>
+
+struct SDL_Surface;
 
 namespace marlovex {
 
@@ -37,6 +40,12 @@ public:
     virtual void popClip() = 0;
     /// How many physical pixels one design unit covers now; text is rasterised at its shown size with it.
     virtual float pixelsPerUnit() const = 0;
+    /// Makes a texture of a picture drawn in memory (a label's letters); null when this renderer holds none.
+    virtual Ptr<Texture> makeTexture(std::string name, SDL_Surface& picture) {
+        (void)name;
+        (void)picture;
+        return nullptr;
+    }
 };
 
 } // namespace marlovex

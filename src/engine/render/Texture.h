@@ -6,8 +6,8 @@ struct SDL_Texture;
 
 namespace marlovex {
 
-/// A picture in the renderer's memory. Made and owned by the texture cache (or by a label for its text); a texture
-/// of size zero is the stand-in of a picture that could not be loaded.
+/// A picture in the renderer's memory. Made and owned by the texture cache (or by a label for its text). A picture
+/// that could not be loaded is stood in for by a small visible texture that the cache recognises.
 class Texture {
 public:
     Texture(std::string name, SDL_Texture* texture, int width, int height);
