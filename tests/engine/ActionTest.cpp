@@ -1,6 +1,8 @@
 #include "EngineFixture.h"
 
 #include "engine/action/Actions.h"
+#include "engine/render/Picture.h"
+#include "engine/render/Sprite.h"
 
 #include <gmock/gmock.h>
 
@@ -257,6 +259,42 @@ TEST_F(EngineTest, AStoppedOrFinishedActionCanRunAgain) {
     node.run(step);
     engine.frames(10);
     EXPECT_NEAR(node.position().x, 20, 0.01);
+}
+
+Ptr<Animation> framesOfSizes(std::initializer_list<float> sizes, int loops, bool restore) {
+    auto animation = std::make_shared<Animation>();
+    for (const float size : sizes) {
+        auto shown = std::make_shared<SpriteFrame>();
+        shown->name = "walk_" + std::to_string(static_cast<int>(size)) + ".png";
+        shown->originalSize = Size(size, size);
+        shown->rect = Rect(0, 0, size, size);
+        animation->frames.push_back(shown);
+    }
+    animation->delay = 0.1f;
+    animation->loops = loops;
+    animation->restoreOriginalFrame = restore;
+    return animation;
+}
+
+TEST_F(EngineTest, AnAnimationShowsItsFramesInTurnAndSizesAnEmptySprite) {
+    Sprite& sprite = scene().add<Sprite>();
+    sprite.run(animate(framesOfSizes({10, 20, 30}, 2, false)));
+    std::vector<float> widths;
+    for (int frame = 0; frame < 40; ++frame) {
+        engine.frames(1);
+        if (widths.empty() || widths.back() != sprite.contentSize().width)
+            widths.push_back(sprite.contentSize().width);
+    }
+    EXPECT_THAT(widths, ElementsAre(10, 20, 30, 10, 20, 30));
+    EXPECT_EQ(sprite.runningActionCount(), 0);
+
+    const Ptr<Animation> stand = framesOfSizes({40}, 1, false);
+    Sprite& walker = scene().add<Sprite>(stand->frames[0]);
+    walker.run(animate(framesOfSizes({10, 20}, 1, true)));
+    engine.frames(5);
+    EXPECT_EQ(walker.contentSize().width, 10);
+    engine.frames(20);
+    EXPECT_EQ(walker.spriteFrame(), stand->frames[0]);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "EngineFixture.h"
 
 #include "engine/action/Actions.h"
+#include "engine/base/Log.h"
+#include "engine/render/TextureCache.h"
 
 #include <gmock/gmock.h>
 
@@ -188,6 +190,11 @@ TEST_F(EngineTest, AReplacedSceneIsDestroyedAtTheEndOfItsFade) {
 
 TEST_F(EngineTest, NextFrameWorkRunsFirstAndTheLoopStopsInTheBackground) {
     std::vector<std::string> log;
+    const ErrorRecorder quiet;
+    TextureCache textures(nullptr);
+    textures.setDeterministic(1);
+    engine.graphics.textures = &textures;
+    textures.loadAsync("ui/absent.png", [&](Ptr<Texture>) { log.emplace_back("picture"); });
     scene().add<Node>().run(call([&] { log.emplace_back("action"); }));
     engine.director.runOnNextFrame([&] { log.emplace_back("work"); });
     std::thread([&] { engine.director.runOnNextFrame([&] { log.emplace_back("from a loader"); }); }).join();
@@ -199,7 +206,8 @@ TEST_F(EngineTest, NextFrameWorkRunsFirstAndTheLoopStopsInTheBackground) {
     EXPECT_FALSE(engine.director.isAnimating());
     engine.director.startAnimation();
     engine.frames(1);
-    EXPECT_THAT(log, ElementsAre("work", "from a loader", "action"));
+    EXPECT_THAT(log, ElementsAre("work", "from a loader", "picture", "action"));
+    engine.graphics.textures = nullptr;
     EXPECT_EQ(engine.director.frameCount(), 1u);
 }
 

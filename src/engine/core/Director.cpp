@@ -6,6 +6,7 @@
 #include "engine/input/InputDispatcher.h"
 #include "engine/platform/Services.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/TextureCache.h"
 
 #include <algorithm>
 #include <cassert>
@@ -303,6 +304,8 @@ void Director::frame(double seconds) {
         s.applyChanges();
     }
     s.working.clear();
+    if (s.graphics.textures)
+        s.graphics.textures->deliver();
     s.applyChanges();
 
     Scheduler& scheduler = Scheduler::instance();
