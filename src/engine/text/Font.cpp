@@ -1,0 +1,115 @@
+#include "engine/text/Font.h"
+
+#include "engine/base/Files.h"
+#include "engine/base/Log.h"
+#include "engine/base/MissingAssets.h"
+#include "engine/text/FontFile.h"
+
+#include <SDL_ttf.h>
+
+#include <map>
+#include <set>
+#include <tuple>
+
+namespace marlovex {
+namespace {
+
+std::string& systemFont() {
+    static std::string file = kDefaultSystemFont;
+    return file;
+}
+
+std::string pathOf(const std::string& file) {
+    return !file.empty() && file.front() == '/' ? file : assetPath(file);
+}
+
+struct OpenFonts {
+    OpenFonts() {
+        if (!TTF_WasInit() && TTF_Init() != 0)
+            logError("Cannot start the font renderer: {}", TTF_GetError());
+    }
+    ~OpenFonts() {
+        for (auto& [key, font] : fonts)
+            if (font)
+                TTF_CloseFont(font);
+    }
+    OpenFonts(const OpenFonts&) = delete;
+    OpenFonts& operator=(const OpenFonts&) = delete;
+
+    std::map<std::tuple<std::string, int, int>, TTF_Font*> fonts;
+    std::set<std::string> broken;
+};
+
+OpenFonts& openFonts() {
+    static OpenFonts fonts;
+    return fonts;
+}
+
+/// Where a missing face's letters stand: half a size for narrow scripts, a whole size for Hangul and other wide
+/// ones, so a label keeps roughly the shape it would have had.
+float standInAdvance(char32_t c, int size) {
+    return static_cast<float>(size) * (c < 0x1100 ? 0.5f : 1.0f);
+}
+constexpr float kStandInLineHeight = 1.15f;
+
+} // namespace
+
+const std::string& systemFontFile() {
+    return systemFont();
+}
+
+void setSystemFontFile(std::string file) {
+    systemFont() = std::move(file);
+}
+
+TTF_Font* openFont(const std::string& file, int pixels, int outline) {
+    OpenFonts& open = openFonts();
+    const auto key = std::make_tuple(file, pixels, outline);
+    if (auto found = open.fonts.find(key); found != open.fonts.end())
+        return found->second;
+    if (open.broken.contains(file))
+        return nullptr;
+    TTF_Font* font = TTF_WasInit() ? TTF_OpenFont(pathOf(file).c_str(), pixels) : nullptr;
+    if (!font) {
+        logError("Cannot read the font {}: {}", file, TTF_GetError());
+        missingAssets::report(file);
+        open.broken.insert(file);
+        return nullptr;
+    }
+    TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+    TTF_SetFontOutline(font, outline);
+    open.fonts.emplace(key, font);
+    return font;
+}
+
+std::shared_ptr<const FontFace> FontFace::get(const std::string& file, int size) {
+    static std::map<std::pair<std::string, int>, std::shared_ptr<const FontFace>> faces;
+    const auto key = std::make_pair(file, size);
+    if (auto found = faces.find(key); found != faces.end())
+        return found->second;
+    TTF_Font* font = openFont(file, size);
+    const float lineHeight =
+        font ? static_cast<float>(TTF_FontLineSkip(font)) : static_cast<float>(size) * kStandInLineHeight;
+    auto face = std::make_shared<const FontFace>(file, size, font != nullptr, lineHeight);
+    faces.emplace(key, face);
+    return face;
+}
+
+FontFace::FontFace(std::string file, int size, bool loaded, float lineHeight)
+    : file_(std::move(file)), size_(size), loaded_(loaded), lineHeight_(lineHeight) {}
+
+float FontFace::advance(char32_t c) const {
+    if (!loaded_)
+        return standInAdvance(c, size_);
+    int advance = 0;
+    if (TTF_GlyphMetrics32(openFont(file_, size_), static_cast<Uint32>(c), nullptr, nullptr, nullptr, nullptr,
+                           &advance) != 0)
+        return standInAdvance(c, size_);
+    return static_cast<float>(advance);
+}
+
+TextMetrics FontFace::metrics() const {
+    return {[this](char32_t c) { return advance(c); }, lineHeight_};
+}
+
+} // namespace marlovex
