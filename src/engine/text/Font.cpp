@@ -28,21 +28,16 @@ struct OpenFonts {
         if (!TTF_WasInit() && TTF_Init() != 0)
             logError("Cannot start the font renderer: {}", TTF_GetError());
     }
-    ~OpenFonts() {
-        for (auto& [key, font] : fonts)
-            if (font)
-                TTF_CloseFont(font);
-    }
-    OpenFonts(const OpenFonts&) = delete;
-    OpenFonts& operator=(const OpenFonts&) = delete;
 
     std::map<std::tuple<std::string, int, int>, TTF_Font*> fonts;
     std::set<std::string> broken;
 };
 
 OpenFonts& openFonts() {
-    static OpenFonts fonts;
-    return fonts;
+    // Open for the whole run and never closed: closing a face after the platform has shut the font renderer down
+    // at exit would crash the program on its way out.
+    static auto* fonts = new OpenFonts;
+    return *fonts;
 }
 
 /// Where a missing face's letters stand: half a size for narrow scripts, a whole size for Hangul and other wide
@@ -101,11 +96,12 @@ FontFace::FontFace(std::string file, int size, bool loaded, float lineHeight)
 float FontFace::advance(char32_t c) const {
     if (!loaded_)
         return standInAdvance(c, size_);
+    if (auto known = advances_.find(c); known != advances_.end())
+        return known->second;
     int advance = 0;
-    if (TTF_GlyphMetrics32(openFont(file_, size_), static_cast<Uint32>(c), nullptr, nullptr, nullptr, nullptr,
-                           &advance) != 0)
-        return standInAdvance(c, size_);
-    return static_cast<float>(advance);
+    const bool measured = TTF_GlyphMetrics32(openFont(file_, size_), static_cast<Uint32>(c), nullptr, nullptr, nullptr,
+                                             nullptr, &advance) == 0;
+    return advances_[c] = measured ? static_cast<float>(advance) : standInAdvance(c, size_);
 }
 
 TextMetrics FontFace::metrics() const {

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 namespace marlovex {
 
@@ -36,6 +37,7 @@ private:
     int size_;
     bool loaded_;
     float lineHeight_;
+    mutable std::unordered_map<char32_t, float> advances_;
 };
 
 } // namespace marlovex

@@ -118,13 +118,22 @@ bool hasNoPicture(char32_t c) {
 
 using GlyphKey = std::tuple<std::string, int, int, int, char32_t>;
 
-const GlyphShapes& shapesOf(const TextStyle& style, int pixels, int outline, int blur, char32_t c) {
+std::map<GlyphKey, GlyphShapes>& keptShapes() {
     static std::map<GlyphKey, GlyphShapes> kept;
+    return kept;
+}
+
+/// Starts the store over when it is full; only between rasters, while no picture of it is in use.
+void trimKeptShapes() {
+    if (keptShapes().size() >= kMostKeptGlyphs)
+        keptShapes().clear();
+}
+
+const GlyphShapes& shapesOf(const TextStyle& style, int pixels, int outline, int blur, char32_t c) {
+    auto& kept = keptShapes();
     const GlyphKey key{style.file, pixels, outline, style.shadow ? blur : -1, c};
     if (auto found = kept.find(key); found != kept.end())
         return found->second;
-    if (kept.size() >= kMostKeptGlyphs)
-        kept.clear();
     GlyphShapes shapes;
     shapes.fill = rendered(openFont(style.file, pixels), c, 0);
     if (outline > 0)
@@ -199,6 +208,7 @@ LabelRaster LabelRaster::make(Renderer& renderer, const std::u32string& characte
     const int outline = toPixels(style.outlineWidth, raster.pixelsPerUnit);
     const int blur = toPixels(style.shadowBlur, raster.pixelsPerUnit);
 
+    trimKeptShapes();
     AtlasPacker packer;
     for (char32_t c : characters) {
         if (hasNoPicture(c) || raster.glyphs.contains(c))
