@@ -42,17 +42,26 @@ int CharMapLabel::cellOf(int index) const {
 }
 
 void CharMapLabel::loadPicture() {
-    if (!picture_)
-        picture_ = Director::get().textures().get(file_);
+    if (picture_)
+        return;
+    TextureCache& textures = Director::get().textures();
+    picture_ = textures.get(file_);
+    missing_ = textures.isStandIn(*picture_);
 }
 
 void CharMapLabel::draw(Renderer& renderer, const Transform& world, int opacity) {
     if (characters_.empty() || cellWidth_ <= 0 || cellHeight_ <= 0)
         return;
     loadPicture();
-    const int columns = picture_->width() / cellWidth_;
     Colour tint = colour();
     tint.a = static_cast<std::uint8_t>(std::clamp(opacity, 0, 255));
+    if (missing_) {
+        // A missing map shows its stand-in over the whole text, so the hole is seen where the number belongs.
+        renderer.drawImage(*picture_, Rect(0, 0, picture_->width(), picture_->height()), Rect(Vec2(), contentSize()),
+                           world, tint);
+        return;
+    }
+    const int columns = picture_->width() / cellWidth_;
     for (int i = 0; i < letterCount(); ++i) {
         const int cell = cellOf(i);
         if (cell < 0)

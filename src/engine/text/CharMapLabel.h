@@ -11,6 +11,7 @@ class Texture;
 /// A label drawn from a character map: a picture file cut into cells of one size, holding consecutive characters
 /// from `first` onwards, row by row. Its size is the cells of its text side by side; a character the map lacks
 /// (a blank, or any before or beyond the map) leaves a blank cell. Pixel art, drawn with nearest-neighbour sampling.
+/// The picture is taken from the texture cache when the label is first drawn; a missing one shows its stand-in.
 class CharMapLabel : public Node {
 public:
     CharMapLabel();
@@ -38,6 +39,7 @@ private:
     int cellHeight_ = 0;
     char32_t first_ = U'0';
     Ptr<Texture> picture_;
+    bool missing_ = false;
 };
 
 } // namespace marlovex

@@ -145,13 +145,12 @@ Node* Label::letter(int index) {
     if (letters_.empty()) {
         letters_.reserve(characters_.size());
         for (std::size_t i = 0; i < characters_.size(); ++i) {
-            auto node = std::make_shared<Letter>();
-            letters_.push_back(node.get());
-            addChild(std::move(node));
+            letters_.push_back(std::make_shared<Letter>());
+            addChild(letters_.back());
         }
         relayOut();
     }
-    return letters_[static_cast<std::size_t>(index)];
+    return letters_[static_cast<std::size_t>(index)].get();
 }
 
 Rect Label::letterBox(int index) const {
@@ -175,7 +174,7 @@ void Label::restyle() {
 }
 
 void Label::dropLetters() {
-    for (Node* letter : letters_)
+    for (const Ptr<Node>& letter : letters_)
         if (letter->parent() == this)
             removeChild(*letter);
     letters_.clear();
@@ -219,7 +218,7 @@ void Label::drawPass(Renderer& renderer, const Transform& world, int opacity, in
         Transform letterWorld = world * translation(cell.left, cell.bottom);
         int letterOpacity = opacity;
         Colour colour = passColour;
-        if (!letters_.empty()) {
+        if (!letters_.empty() && letters_[i]->parent() == this) {
             const Node& letter = *letters_[i];
             if (!letter.isVisible())
                 continue;

@@ -92,7 +92,8 @@ private:
     Colour outlineColour_ = kBlack;
     Colour shadowColour_ = kBlack;
     TextLayout layout_;
-    std::vector<Node*> letters_;
+    /// Held strongly, so that a letter taken away from the label by other code leaves no dangling place.
+    std::vector<Ptr<Node>> letters_;
     LabelRaster raster_;
     bool rasterStale_ = true;
 };

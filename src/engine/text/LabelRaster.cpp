@@ -42,8 +42,9 @@ struct GlyphShapes {
 Surface argb(int width, int height) {
     Surface surface(
         SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 32, SDL_PIXELFORMAT_ARGB8888));
+    // Clear white rather than clear black, so that smooth sampling at a letter's edge brings in no dark fringe.
     if (surface)
-        SDL_FillRect(surface.get(), nullptr, 0);
+        SDL_FillRect(surface.get(), nullptr, 0x00FFFFFF);
     return surface;
 }
 
