@@ -17,6 +17,7 @@ public:
     CharMapLabel();
     ~CharMapLabel() override;
 
+    using Node::init;
     bool init(std::string text, std::string file, int cellWidth, int cellHeight, char32_t first);
 
     CharMapLabel& text(std::string text);

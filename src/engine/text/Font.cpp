@@ -5,8 +5,6 @@
 #include "engine/base/MissingAssets.h"
 #include "engine/text/FontFile.h"
 
-#include <SDL_ttf.h>
-
 #include <map>
 #include <set>
 #include <tuple>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string>
+#include <SDL_ttf.h>
 
-struct _TTF_Font;
+#include <string>
 
 namespace marlovex {
 
@@ -11,6 +11,6 @@ namespace marlovex {
 
 /// The face of `file` at `pixels` high with an outline of `outline` pixels, opened once and kept; null (after one
 /// error line for the file and its listing as missing) when the file cannot be read as a font.
-_TTF_Font* openFont(const std::string& file, int pixels, int outline = 0);
+TTF_Font* openFont(const std::string& file, int pixels, int outline = 0);
 
 } // namespace marlovex

@@ -5,7 +5,6 @@
 #include "engine/text/FontFile.h"
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cmath>
@@ -57,8 +56,8 @@ Surface asArgb(SDL_Surface* rendered) {
 
 std::uint8_t* alphaAt(SDL_Surface& surface, int x, int y) {
     // ARGB8888 keeps alpha in the high byte of each 32-bit pixel.
-    auto* row = static_cast<std::uint8_t*>(surface.pixels) + y * surface.pitch;
-    return row + x * 4 + (SDL_BYTEORDER == SDL_LIL_ENDIAN ? 3 : 0);
+    auto* row = static_cast<std::uint8_t*>(surface.pixels) + static_cast<std::ptrdiff_t>(y) * surface.pitch;
+    return row + static_cast<std::ptrdiff_t>(x) * 4 + (SDL_BYTEORDER == SDL_LIL_ENDIAN ? 3 : 0);
 }
 
 /// One pass of a box blur of `radius` along rows (or columns), on the alpha of a white shape.
