@@ -51,9 +51,9 @@ public:
     void pushClip(const Rect&) override {}
     void popClip() override {}
     float pixelsPerUnit() const override { return density; }
-    Ptr<Texture> makeTexture(const std::string& name, SDL_Surface&) override {
+    Ptr<Texture> makeTexture(std::string name, SDL_Surface&) override {
         ++texturesMade;
-        return std::make_shared<Texture>(name, nullptr, 0, 0);
+        return std::make_shared<Texture>(std::move(name), nullptr, 0, 0);
     }
 
     /// The draws whose colour is `colour` (alpha aside).

@@ -41,7 +41,7 @@ public:
     /// How many physical pixels one design unit covers now; text is rasterised at its shown size with it.
     virtual float pixelsPerUnit() const = 0;
     /// Makes a texture of a picture drawn in memory (a label's letters); null when this renderer holds none.
-    virtual Ptr<Texture> makeTexture(const std::string& name, SDL_Surface& picture) {
+    virtual Ptr<Texture> makeTexture(std::string name, SDL_Surface& picture) {
         (void)name;
         (void)picture;
         return nullptr;
