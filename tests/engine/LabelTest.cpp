@@ -1,7 +1,12 @@
 #include "engine/text/Label.h"
+#include "AllocationCount.h"
+#include "PictureFixture.h"
 #include "ServicesFixture.h"
 #include "engine/base/Log.h"
 #include "engine/base/MissingAssets.h"
+#include "engine/core/Director.h"
+#include "engine/platform/Services.h"
+#include "engine/render/GraphicsSet.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/text/CharMapLabel.h"
@@ -316,6 +321,132 @@ TEST(CharMapLabelTest, SizeFollowsTheTextInCells) {
     EXPECT_EQ(fame.contentSize(), Size(5, 5));
     fame.text("");
     EXPECT_EQ(fame.contentSize(), Size(0, 5));
+}
+
+/// Labels drawn for real on an offscreen frame that shows the design at a tenth: 108 x 192 pixels.
+class DrawnTextTest : public testing::PictureFixture {
+protected:
+    void SetUp() override {
+        PictureFixture::SetUp();
+        before = systemFontFile();
+        setSystemFontFile(kFaceOnThisMachine);
+        missingAssets::take();
+        graphics = GraphicsSet::offscreen(108, 192, Size(1080, 1920));
+        ASSERT_NE(graphics, nullptr);
+        bundle = services.services();
+        director = std::make_unique<Director>(bundle, graphics->graphics());
+        renderer().beginFrame();
+    }
+
+    void TearDown() override {
+        director.reset();
+        graphics.reset();
+        setSystemFontFile(before);
+        PictureFixture::TearDown();
+    }
+
+    SdlRenderer& renderer() { return graphics->renderer(); }
+
+    void drawAt(Node& node, Vec2 at, float scale = 1) {
+        node.draw(renderer(), Transform{scale, 0, 0, scale, at.x, at.y}, 255);
+        renderer().endFrame();
+    }
+
+    /// True when some pixel of the frame in the design box differs from the cleared background.
+    bool inked(const Rect& box) {
+        const Colour background = renderer().pixel(0, 0);
+        for (int x = static_cast<int>(box.left / 10); x < static_cast<int>(box.right() / 10); ++x)
+            for (int y = static_cast<int>((1920 - box.top()) / 10); y < static_cast<int>((1920 - box.bottom) / 10); ++y)
+                if (renderer().pixel(x, y) != background)
+                    return true;
+        return false;
+    }
+
+    std::string before;
+    RecordingServices services{1};
+    Services bundle;
+    std::unique_ptr<GraphicsSet> graphics;
+    std::unique_ptr<Director> director;
+};
+
+TEST_F(DrawnTextTest, ACharacterMapLeavesABlankCellForACharacterItLacks) {
+    // One cell a colour, in the order "/0123456789".
+    const Colour cells[] = {{10, 0, 0}, {20, 0, 0}, {30, 0, 0}, {40, 0, 0},  {50, 0, 0}, {60, 0, 0},
+                            {70, 0, 0}, {80, 0, 0}, {90, 0, 0}, {100, 0, 0}, {110, 0, 0}};
+    writePicture("ui/exp_num.png", 55, 5,
+                 {cells[0], cells[1], cells[2], cells[3], cells[4], cells[5], cells[6], cells[7], cells[8], cells[9],
+                  cells[10]});
+    CharMapLabel fame;
+    fame.init("1 /A9", "ui/exp_num.png", 5, 5, U'/');
+    EXPECT_EQ(fame.contentSize(), Size(25, 5));
+    // Drawn 20 times over, each cell is 100 units, 10 pixels, wide.
+    drawAt(fame, Vec2(0, 1000), 20);
+    const Colour background = renderer().pixel(100, 0);
+    const Colour shown[] = {cells[2], background, cells[0], background, cells[10]};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(renderer().pixel(10 * i + 5, 87), shown[i]) << "cell " << i;
+    EXPECT_EQ(fame.cellOf(1), -1);
+    EXPECT_EQ(fame.cellOf(3), -1);
+    EXPECT_EQ(fame.cellOf(4), 10);
+    EXPECT_TRUE(missingAssets::take().empty());
+}
+
+TEST_F(DrawnTextTest, AMissingCharacterMapShowsItsStandIn) {
+    ErrorRecorder errors;
+    CharMapLabel gold;
+    gold.init("5000", "ui/nowhere_number.png", 6, 7, U'0');
+    EXPECT_EQ(gold.contentSize(), Size(24, 7));
+    drawAt(gold, Vec2(100, 1000), 10);
+    EXPECT_TRUE(inked(Rect(100, 1000, 240, 70)));
+    EXPECT_EQ(missingAssets::take(), std::vector<std::string>{"ui/nowhere_number.png"});
+    EXPECT_EQ(errors.take().size(), 1U);
+}
+
+TEST_F(DrawnTextTest, HiddenLettersLeaveNoInkWhileTheLabelFades) {
+    Node screen;
+    auto& line = screen.add<Label>("가 나", 200);
+    line.outline(kBlack, 4).anchor(0, 0).at(100, 1000);
+    line.letter(2)->opacity(0);
+    const Rect first = line.letterBox(0);
+    const Rect last = line.letterBox(2);
+    for (int fade : {255, 128}) {
+        line.opacity(fade);
+        renderer().beginFrame();
+        screen.visit(renderer(), Transform{}, 255);
+        renderer().endFrame();
+        EXPECT_TRUE(inked(Rect(first.left + 100, first.bottom + 1000, first.width, first.height))) << fade;
+        EXPECT_FALSE(inked(Rect(last.left + 100, last.bottom + 1000, last.width, last.height))) << fade;
+    }
+}
+
+/// Counts draws and keeps nothing, so that it allocates nothing itself.
+class CountingRenderer : public Renderer {
+public:
+    void drawImage(const Texture&, const Rect&, const Rect&, const Transform&, Colour, Blend) override { ++draws; }
+    void drawTriangles(const Texture&, std::span<const Vertex>, Blend) override {}
+    void fillTriangles(std::span<const Vec2>, Colour, Blend) override {}
+    void pushClip(const Rect&) override {}
+    void popClip() override {}
+    float pixelsPerUnit() const override { return 0.5f; }
+    Ptr<Texture> makeTexture(std::string name, SDL_Surface&) override {
+        return std::make_shared<Texture>(std::move(name), nullptr, 0, 0);
+    }
+
+    int draws = 0;
+};
+
+TEST_F(LabelTest, ASteadyFrameAllocatesNothing) {
+    Node screen;
+    auto& line = screen.add<Label>("풍 월 이", 38);
+    line.outline(kBlack, 1).shadow(kBlack, Vec2(-2, 2), 2);
+    line.letter(1)->opacity(0);
+    auto& gold = screen.add<Label>("어서 오게나!", 40);
+    CountingRenderer renderer;
+    screen.visit(renderer, Transform{}, 255);
+    const long before = testing::allocationCount();
+    screen.visit(renderer, Transform{}, 255);
+    EXPECT_EQ(testing::allocationCount(), before);
+    EXPECT_GT(renderer.draws, 2 * (line.letterCount() + gold.letterCount()));
 }
 
 } // namespace
