@@ -7,7 +7,7 @@
 
 #include <map>
 #include <set>
-#include <tuple>
+#include <utility>
 
 namespace marlovex {
 namespace {
@@ -27,7 +27,13 @@ struct OpenFonts {
             logError("Cannot start the font renderer: {}", TTF_GetError());
     }
 
-    std::map<std::tuple<std::string, int, int>, TTF_Font*> fonts;
+    /// One open face per file and outline, set to whatever size it was last asked for: each open face holds its
+    /// file open, so a label growing through many sizes must not open one per size.
+    struct Face {
+        TTF_Font* font = nullptr;
+        int pixels = 0;
+    };
+    std::map<std::pair<std::string, int>, Face> fonts;
     std::set<std::string> broken;
 };
 
@@ -57,22 +63,26 @@ void setSystemFontFile(std::string file) {
 
 TTF_Font* openFont(const std::string& file, int pixels, int outline) {
     OpenFonts& open = openFonts();
-    const auto key = std::make_tuple(file, pixels, outline);
-    if (auto found = open.fonts.find(key); found != open.fonts.end())
-        return found->second;
-    if (open.broken.contains(file))
-        return nullptr;
-    TTF_Font* font = TTF_WasInit() ? TTF_OpenFont(pathOf(file).c_str(), pixels) : nullptr;
-    if (!font) {
-        logError("Cannot read the font {}: {}", file, TTF_GetError());
-        missingAssets::report(file);
-        open.broken.insert(file);
-        return nullptr;
+    const auto key = std::make_pair(file, outline);
+    auto found = open.fonts.find(key);
+    if (found == open.fonts.end()) {
+        if (open.broken.contains(file))
+            return nullptr;
+        TTF_Font* font = TTF_WasInit() ? TTF_OpenFont(pathOf(file).c_str(), pixels) : nullptr;
+        if (!font) {
+            logError("Cannot read the font {}: {}", file, TTF_GetError());
+            missingAssets::report(file);
+            open.broken.insert(file);
+            return nullptr;
+        }
+        TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+        TTF_SetFontOutline(font, outline);
+        found = open.fonts.emplace(key, OpenFonts::Face{font, pixels}).first;
     }
-    TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-    TTF_SetFontOutline(font, outline);
-    open.fonts.emplace(key, font);
-    return font;
+    OpenFonts::Face& face = found->second;
+    if (face.pixels != pixels && TTF_SetFontSize(face.font, pixels) == 0)
+        face.pixels = pixels;
+    return face.pixels == pixels ? face.font : nullptr;
 }
 
 std::shared_ptr<const FontFace> FontFace::get(const std::string& file, int size) {
