@@ -1,0 +1,262 @@
+#include "Paint.h"
+
+#include "Script.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <map>
+
+namespace bake {
+
+namespace {
+
+/// A small fixed random stream, so that scattered detail comes out the same on every bake.
+struct Stream {
+    std::uint32_t s;
+    explicit Stream(int seed) : s(static_cast<std::uint32_t>(seed) * 2654435761u + 12345u) {}
+    std::uint32_t next() {
+        s ^= s << 13;
+        s ^= s >> 17;
+        s ^= s << 5;
+        return s;
+    }
+    int below(int n) { return n <= 0 ? 0 : static_cast<int>(next() % static_cast<std::uint32_t>(n)); }
+};
+
+struct Args {
+    const Place& at;
+    const Palette& palette;
+    const std::vector<std::string>& w;
+    int num(std::size_t k) const { return evaluate(at, w.at(k)); }
+    double real(std::size_t k) const { return evaluateReal(at, w.at(k)); }
+    std::string ramp(std::size_t k, std::size_t length) const {
+        const std::string& s = w.at(k);
+        if (s.size() != length)
+            at.fail("'" + s + "' should be " + std::to_string(length) + " palette letters");
+        for (char c : s)
+            if (!palette.has(c))
+                at.fail(std::string("'") + c + "' is not a palette letter");
+        return s;
+    }
+    void count(std::size_t n, const char* form) const {
+        if (w.size() != n)
+            at.fail(std::string("expected 'paint ") + form + "'");
+    }
+};
+
+// A raised panel: edge, shade, fill, light; light falls from the upper left.
+void panel(Canvas& c, int x, int y, int w, int h, const std::string& r) {
+    c.rect(x, y, w, h, r[0], 1);
+    c.rect(x + 1, y + 1, w - 2, h - 2, r[2]);
+    c.rect(x + 1, y + 1, w - 2, 1, r[3]);
+    c.rect(x + 1, y + 1, 1, h - 2, r[3]);
+    c.rect(x + 1, y + h - 2, w - 2, 1, r[1]);
+    c.rect(x + w - 2, y + 2, 1, h - 3, r[1]);
+}
+
+// A wooden picture frame around an inset ground, with gold studs in the corners.
+void framed(Canvas& c, int x, int y, int w, int h, const std::string& wood, const std::string& ground) {
+    panel(c, x, y, w, h, wood);
+    c.rect(x + 3, y + 3, w - 6, h - 6, wood[0]);
+    c.rect(x + 4, y + 4, w - 8, h - 8, ground[1]);
+    c.rect(x + 4, y + 4, w - 8, 1, ground[0]);
+    c.rect(x + 4, y + 4, 1, h - 8, ground[0]);
+    for (auto [sx, sy] : {std::pair{x + 1, y + 1}, {x + w - 3, y + 1}, {x + 1, y + h - 3}, {x + w - 3, y + h - 3}}) {
+        c.rect(sx, sy, 2, 2, 'v');
+        c.set(sx + 1, sy + 1, 'u');
+    }
+}
+
+// Planks running across, seams staggered, with a grain stroke or two on each.
+void boards(Canvas& c, int x, int y, int w, int h, int plank, const std::string& r, int seed) {
+    Stream rnd(seed);
+    c.rect(x, y, w, h, r[2]);
+    for (int row = 0, py = y; py < y + h; ++row, py += plank) {
+        c.rect(x, py, w, 1, r[1]);
+        int offset = rnd.below(40);
+        for (int sx = x + offset; sx < x + w; sx += 36 + rnd.below(20)) {
+            c.rect(sx, py, 1, plank, r[1]);
+            int gx = sx + 4 + rnd.below(12), gy = py + 2 + rnd.below(std::max(1, plank - 3));
+            if (gy < py + plank)
+                c.rect(gx, gy, 5 + rnd.below(8), 1, rnd.below(3) ? r[3] : r[1]);
+        }
+    }
+}
+
+// Square tiles in straight rows (staggered rows read as brick), each lit on its upper-left edge.
+void tiles(Canvas& c, int x, int y, int w, int h, int tw, int th, const std::string& r) {
+    for (int ty = y; ty < y + h; ty += th)
+        for (int tx = x; tx < x + w; tx += tw) {
+            c.rect(tx, ty, tw, th, r[1]);
+            c.rect(tx + 1, ty + 1, tw - 1, th - 1, r[2]);
+            c.rect(tx + 1, ty + 1, tw - 2, 1, r[3]);
+            c.rect(tx + 1, ty + 1, 1, th - 2, r[3]);
+            c.rect(tx, ty, tw, 1, r[0]);
+            c.rect(tx, ty, 1, th, r[0]);
+        }
+}
+
+// Paper panes behind a wooden lattice, one ramp step apart so the backdrop stays quiet.
+void lattice(Canvas& c, int x, int y, int w, int h, char ground, char bar, int step) {
+    c.rect(x, y, w, h, ground);
+    for (int i = x + step; i < x + w - 1; i += step)
+        c.rect(i, y, 1, h, bar);
+    for (int j = y + step; j < y + h - 1; j += step)
+        c.rect(x, j, w, 1, bar);
+    c.rect(x, y, w, 1, bar);
+    c.rect(x, y + h - 1, w, 1, bar);
+    c.rect(x, y, 1, h, bar);
+    c.rect(x + w - 1, y, 1, h, bar);
+}
+
+// Rows of curved roof tiles, dark in the troughs, with round end caps along the eave.
+void roof(Canvas& c, int x, int y, int w, int h) {
+    for (int j = 0; j < h; ++j)
+        for (int i = 0; i < w; ++i) {
+            int k = i % 8;
+            char col = "12332111"[k];
+            if (k == 0)
+                col = '0';
+            if (k > 4 && (j + (k >= 6)) % 4 == 0)
+                col = '2';
+            c.set(x + i, y + j, col);
+        }
+    for (int i = 0; i < w; i += 8) {
+        c.rect(x + i + 1, y + h - 3, 6, 3, '2', 1);
+        c.rect(x + i + 2, y + h - 3, 4, 1, '4');
+        c.rect(x + i + 2, y + h - 1, 4, 1, '1');
+    }
+}
+
+// A four-pointed glint; size 1 is a plus, bigger ones grow thin rays.
+void glint(Canvas& c, int x, int y, int size, char core, char ray) {
+    for (int k = 1; k <= size; ++k) {
+        char col = k == size ? ray : core;
+        c.set(x + k, y, col);
+        c.set(x - k, y, col);
+        c.set(x, y + k, col);
+        c.set(x, y - k, col);
+    }
+    c.set(x, y, core);
+}
+
+// A bar in a dark trough, filled to a fraction with its own ramp's light on top.
+void gauge(Canvas& c, int x, int y, int w, int h, const std::string& r, double fraction) {
+    c.rect(x, y, w, h, '0', 1);
+    c.rect(x + 1, y + 1, w - 2, h - 2, '1');
+    int full = static_cast<int>(std::lround((w - 2) * std::clamp(fraction, 0.0, 1.0)));
+    if (full > 0) {
+        c.rect(x + 1, y + 1, full, h - 2, r[1]);
+        c.rect(x + 1, y + 1, full, std::max(1, (h - 2) / 3), r[2]);
+        c.rect(x + 1, y + h - 2, full, 1, r[0]);
+    }
+}
+
+// A chain of round sections lit from the upper left in flat bands: roots, berries, stems, buds.
+void tube(Canvas& c, const std::string& ramp, const std::vector<double>& pts) {
+    std::map<std::pair<int, int>, std::pair<double, double>> best; // pixel -> (depth, light)
+    std::size_t n = pts.size() / 3;
+    for (std::size_t s = 0; s + 1 < std::max<std::size_t>(n, 2); ++s) {
+        std::size_t a = std::min(s, n - 1), b = std::min(s + 1, n - 1);
+        for (int t = 0; t <= 24; ++t) {
+            double u = t / 24.0;
+            double cx = pts[a * 3] + (pts[b * 3] - pts[a * 3]) * u,
+                   cy = pts[a * 3 + 1] + (pts[b * 3 + 1] - pts[a * 3 + 1]) * u;
+            double r = pts[a * 3 + 2] + (pts[b * 3 + 2] - pts[a * 3 + 2]) * u;
+            for (int j = static_cast<int>(cy - r - 1); j <= static_cast<int>(cy + r + 1); ++j)
+                for (int i = static_cast<int>(cx - r - 1); i <= static_cast<int>(cx + r + 1); ++i) {
+                    double du = (i + 0.5 - cx) / r, dv = (j + 0.5 - cy) / r, z = 1 - du * du - dv * dv;
+                    if (z < 0)
+                        continue;
+                    auto& cell = best[{i, j}];
+                    if (z * r * r >= cell.first)
+                        cell = {z * r * r, -0.5 * du - 0.6 * dv + 0.62 * std::sqrt(z)};
+                }
+        }
+    }
+    const double bands[] = {-0.05, 0.45, 0.9};
+    for (auto& [p, v] : best) {
+        int k = 0;
+        for (double b : bands)
+            k += v.second > b;
+        c.set(p.first, p.second, ramp[std::min<std::size_t>(ramp.size() - 1, static_cast<std::size_t>(k))]);
+    }
+}
+
+} // namespace
+
+void paint(const Place& at, const Palette& palette, Canvas& c, const std::vector<std::string>& w) {
+    Args a{at, palette, w};
+    const std::string& kind = w[1];
+    if (kind == "panel") {
+        a.count(7, "panel X Y W H EDGE-SHADE-FILL-LIGHT");
+        panel(c, a.num(2), a.num(3), a.num(4), a.num(5), a.ramp(6, 4));
+    } else if (kind == "framed") {
+        a.count(8, "framed X Y W H WOOD4 GROUND2");
+        framed(c, a.num(2), a.num(3), a.num(4), a.num(5), a.ramp(6, 4), a.ramp(7, 2));
+    } else if (kind == "boards") {
+        a.count(9, "boards X Y W H PLANK RAMP4 SEED");
+        boards(c, a.num(2), a.num(3), a.num(4), a.num(5), std::max(2, a.num(6)), a.ramp(7, 4), a.num(8));
+    } else if (kind == "tiles") {
+        a.count(9, "tiles X Y W H TW TH RAMP4");
+        tiles(c, a.num(2), a.num(3), a.num(4), a.num(5), std::max(2, a.num(6)), std::max(2, a.num(7)), a.ramp(8, 4));
+    } else if (kind == "lattice") {
+        a.count(8, "lattice X Y W H GROUND-BAR STEP");
+        std::string r = a.ramp(6, 2);
+        lattice(c, a.num(2), a.num(3), a.num(4), a.num(5), r[0], r[1], std::max(2, a.num(7)));
+    } else if (kind == "roof") {
+        a.count(6, "roof X Y W H");
+        roof(c, a.num(2), a.num(3), a.num(4), a.num(5));
+    } else if (kind == "glint") {
+        a.count(6, "glint X Y SIZE CORE-RAY");
+        std::string r = a.ramp(5, 2);
+        glint(c, a.num(2), a.num(3), a.num(4), r[0], r[1]);
+    } else if (kind == "gauge") {
+        a.count(8, "gauge X Y W H RAMP3 FRACTION");
+        gauge(c, a.num(2), a.num(3), a.num(4), a.num(5), a.ramp(6, 3), a.real(7));
+    } else if (kind == "tube") {
+        if (w.size() < 6 || (w.size() - 3) % 3 != 0)
+            at.fail("expected 'paint tube RAMP X Y R [X Y R...]'");
+        std::string r = w[2];
+        a.ramp(2, r.size());
+        std::vector<double> pts;
+        for (std::size_t k = 3; k < w.size(); ++k)
+            pts.push_back(a.real(k));
+        tube(c, r, pts);
+    } else if (kind == "scatter") {
+        // Flecks of 2 px, never single pixels, so they survive fractional scales.
+        a.count(9, "scatter X Y W H LETTER COUNT SEED");
+        Stream rnd(a.num(8));
+        char l = a.ramp(6, 1)[0];
+        for (int k = 0, n = a.num(7); k < n; ++k) {
+            int px = a.num(2) + rnd.below(std::max(1, a.num(4) - 1)), py = a.num(3) + rnd.below(std::max(1, a.num(5)));
+            if (c.at(px, py) && c.at(px + 1, py)) {
+                c.set(px, py, l);
+                c.set(px + 1, py, l);
+            }
+        }
+    } else if (kind == "dissolve") {
+        // Removes a share of the pixels in 2x2 clusters; the same seed with a larger share removes a superset.
+        a.count(4, "dissolve PERCENT SEED");
+        int percent = a.num(2), seed = a.num(3);
+        for (int y = 0; y < c.height(); y += 2)
+            for (int x = 0; x < c.width(); x += 2) {
+                Stream cell(seed * 7919 + (y / 2) * 131 + x / 2);
+                cell.next();
+                if (cell.below(100) < percent)
+                    c.clear(x, y, 2, 2);
+            }
+    } else if (kind == "stripes") {
+        a.count(8, "stripes X Y W H LETTERS WIDTH");
+        std::string r = w[6];
+        a.ramp(6, r.size());
+        int width = std::max(1, a.num(7));
+        for (int i = 0; i < a.num(4); ++i)
+            c.rect(a.num(2) + i, a.num(3), 1, a.num(5), r[static_cast<std::size_t>(i / width) % r.size()]);
+    } else {
+        at.fail("unknown paint kind '" + kind + "'");
+    }
+}
+
+} // namespace bake
