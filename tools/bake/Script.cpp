@@ -168,6 +168,9 @@ std::string substitute(std::string text, const std::map<std::string, std::string
     return text;
 }
 
+// Slot letters stand for a ramp chosen later with "dye": 6789 for cloth, = and + for trim.
+bool isSlot(char c) { return (c >= '6' && c <= '9') || c == '=' || c == '+'; }
+
 bool isGridRow(const std::string& s) {
     return !s.empty() && std::none_of(s.begin(), s.end(), [](char c) { return std::isspace(c) || c == '#'; });
 }
@@ -200,18 +203,22 @@ void Script::read(const std::string& path, const std::string& displayName) {
             at.fail("'" + kind + "' has no 'end'");
         };
         if (kind == "grid") {
-            if (words.size() < 2 || words.size() > 3 || (words.size() == 3 && words[2] != "mirrored"))
-                at.fail("expected 'grid NAME [mirrored]'");
+            bool mirrored = words.size() >= 3 && words[2] == "mirrored";
+            std::size_t rest = words.size() - 2 - (mirrored ? 1 : 0);
+            if (words.size() < 2 || (rest != 0 && rest != 3) || (rest == 3 && words[words.size() - 3] != "at"))
+                at.fail("expected 'grid NAME [mirrored] [at X Y]'");
+            if (rest == 3)
+                gridOrigin_[words[1]] = {evaluate(at, words[words.size() - 2]), evaluate(at, words.back())};
             if (grids_.count(words[1]))
                 at.fail("grid '" + words[1] + "' is defined twice");
             std::vector<std::string> rows;
             std::size_t width = 0;
             for (++n; n < text.size() && isGridRow(text[n]); ++n) {
                 std::string row = text[n];
-                if (words.size() == 3)
+                if (mirrored)
                     row += std::string(row.rbegin(), row.rend());
                 for (char c : row)
-                    if (c != '.' && !palette_.has(c))
+                    if (c != '.' && !palette_.has(c) && !isSlot(c))
                         throw SourceError(displayName, static_cast<int>(n + 1),
                                           std::string("'") + c + "' is not a palette letter");
                 width = std::max(width, row.size());
@@ -262,8 +269,13 @@ void Script::read(const std::string& path, const std::string& displayName) {
 }
 
 void Script::run() {
+    // Scratch pictures are parts for others, so they are made first, wherever their file sorts.
     for (const Block& b : blocks_)
-        runPicture(b);
+        if (b.header[1][0] == '~')
+            runPicture(b);
+    for (const Block& b : blocks_)
+        if (b.header[1][0] != '~')
+            runPicture(b);
 }
 
 void Script::runPicture(const Block& block) {
@@ -288,6 +300,11 @@ void Script::runPicture(const Block& block) {
             scratch_[name] = canvas;
             continue;
         }
+        for (int y = 0; y < canvas.height(); ++y)
+            for (int x = 0; x < canvas.width(); ++x)
+                if (char ch = canvas.at(x, y); ch && !palette_.has(ch))
+                    at.fail(name + " still has slot letter '" + std::string(1, ch) + "' at " + std::to_string(x) +
+                            "," + std::to_string(y) + "; dye it");
         if (pictureIndex_.count(name) || scratch_.count(name))
             at.fail("'" + name + "' is made twice");
         bool isFile = name.find('/') != std::string::npos;
@@ -395,7 +412,9 @@ void Script::runLine(Canvas& root, const Line& line, std::vector<Canvas>& layers
         const Canvas& s = source(at, w[1]);
         bool mirrored = w.back() == "mirrored";
         std::size_t n = w.size() - (mirrored ? 1 : 0);
-        int x = n >= 4 ? num(2) : 0, y = n >= 4 ? num(3) : 0;
+        auto origin = gridOrigin_.find(w[1]);
+        int x = n >= 4 ? num(2) : origin != gridOrigin_.end() ? origin->second.first : 0;
+        int y = n >= 4 ? num(3) : origin != gridOrigin_.end() ? origin->second.second : 0;
         if (n == 3)
             at.fail("a place needs both X and Y");
         if (op == "over") {

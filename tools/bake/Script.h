@@ -76,6 +76,7 @@ private:
     const Palette& palette_;
     TextPainter& text_;
     std::map<std::string, Canvas> grids_;
+    std::map<std::string, std::pair<int, int>> gridOrigin_; // where "put NAME" places a grid given no place
     std::map<std::string, Macro> macros_;
     std::vector<Block> blocks_;
     std::vector<Picture> pictures_;
