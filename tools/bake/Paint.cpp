@@ -254,6 +254,52 @@ void paint(const Place& at, const Palette& palette, Canvas& c, const std::vector
         int width = std::max(1, a.num(7));
         for (int i = 0; i < a.num(4); ++i)
             c.rect(a.num(2) + i, a.num(3), 1, a.num(5), r[static_cast<std::size_t>(i / width) % r.size()]);
+    } else if (kind == "arrow") {
+        // A fat arrow filling its box, pointing left, right, up or down, lit on its upper-left faces.
+        a.count(8, "arrow X Y W H left|right|up|down FILL-LIGHT");
+        std::string r = a.ramp(7, 2);
+        int x = a.num(2), y = a.num(3), bw = a.num(4), bh = a.num(5);
+        const std::string& dir = w[6];
+        bool across = dir == "left" || dir == "right";
+        int length = across ? bw : bh, breadth = across ? bh : bw, headLength = (length + 1) / 2;
+        for (int u = 0; u < length; ++u)
+            for (int v = 0; v < breadth; ++v) {
+                double mid = (breadth - 1) / 2.0, off = std::abs(v - mid);
+                bool inHead = u < headLength && off <= (u + 0.5) * mid / std::max(1, headLength - 1) + 0.01;
+                bool inShaft = u >= headLength && off <= breadth / 5.0 + 0.01;
+                if (!inHead && !inShaft)
+                    continue;
+                int along = dir == "left" || dir == "up" ? u : length - 1 - u;
+                int px = across ? x + along : x + v, py = across ? y + v : y + along;
+                c.set(px, py, v < mid ? r[1] : r[0]);
+            }
+    } else if (kind == "rays") {
+        // Rays round a centre for light bursts; PHASE turns them a little each frame.
+        a.count(8, "rays CX CY RADIUS COUNT LETTER PHASE");
+        double cx = a.real(2), cy = a.real(3), radius = a.real(4), phase = a.real(7);
+        int count = std::max(1, a.num(5));
+        char l = a.ramp(6, 1)[0];
+        for (int j = 0; j < c.height(); ++j)
+            for (int i = 0; i < c.width(); ++i) {
+                double dx = i + 0.5 - cx, dy = j + 0.5 - cy, d = std::hypot(dx, dy);
+                if (d > radius || d < radius * 0.15)
+                    continue;
+                double turn = std::atan2(dy, dx) / (2 * 3.14159265358979) * count + phase;
+                double f = turn - std::floor(turn);
+                if (f < 0.28 * (1 - d / radius) + 0.06)
+                    c.set(i, j, l);
+            }
+    } else if (kind == "ring") {
+        a.count(7, "ring CX CY RX RY LETTER");
+        double cx = a.real(2), cy = a.real(3), rx = a.real(4), ry = a.real(5);
+        char l = a.ramp(6, 1)[0];
+        for (int j = 0; j < c.height(); ++j)
+            for (int i = 0; i < c.width(); ++i) {
+                double u = (i + 0.5 - cx) / rx, v = (j + 0.5 - cy) / ry, r2 = u * u + v * v;
+                double inner = (1 - 1.6 / std::min(rx, ry));
+                if (r2 <= 1 && r2 >= inner * inner)
+                    c.set(i, j, l);
+            }
     } else {
         at.fail("unknown paint kind '" + kind + "'");
     }

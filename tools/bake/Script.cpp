@@ -169,7 +169,9 @@ std::string substitute(std::string text, const std::map<std::string, std::string
 }
 
 // Slot letters stand for a ramp chosen later with "dye": 6789 for cloth, = and + for trim.
-bool isSlot(char c) { return (c >= '6' && c <= '9') || c == '=' || c == '+'; }
+bool isSlot(char c) {
+    return (c >= '6' && c <= '9') || c == '=' || c == '+';
+}
 
 bool isGridRow(const std::string& s) {
     return !s.empty() && std::none_of(s.begin(), s.end(), [](char c) { return std::isspace(c) || c == '#'; });
@@ -303,8 +305,8 @@ void Script::runPicture(const Block& block) {
         for (int y = 0; y < canvas.height(); ++y)
             for (int x = 0; x < canvas.width(); ++x)
                 if (char ch = canvas.at(x, y); ch && !palette_.has(ch))
-                    at.fail(name + " still has slot letter '" + std::string(1, ch) + "' at " + std::to_string(x) +
-                            "," + std::to_string(y) + "; dye it");
+                    at.fail(name + " still has slot letter '" + std::string(1, ch) + "' at " + std::to_string(x) + "," +
+                            std::to_string(y) + "; dye it");
         if (pictureIndex_.count(name) || scratch_.count(name))
             at.fail("'" + name + "' is made twice");
         bool isFile = name.find('/') != std::string::npos;
@@ -439,6 +441,18 @@ void Script::runLine(Canvas& root, const Line& line, std::vector<Canvas>& layers
     } else if (op == "shade") {
         need(6, 6, "shade CX CY RX RY STEPS");
         c.toneOval(real(1), real(2), real(3), real(4), num(5), palette_);
+    } else if (op == "drop") {
+        // A hard drop shadow: a copy of the shape in one letter, behind it and moved by DX DY.
+        need(4, 4, "drop DX DY LETTER");
+        Canvas shadow = c;
+        char l = letter(3);
+        Canvas under(c.width(), c.height());
+        for (int y = 0; y < c.height(); ++y)
+            for (int x = 0; x < c.width(); ++x)
+                if (shadow.at(x, y))
+                    under.set(x + num(1), y + num(2), l);
+        under.put(c, 0, 0);
+        c = under;
     } else if (op == "mirror") {
         need(1, 1, "mirror");
         c.mirror();
@@ -505,7 +519,13 @@ void Script::runLine(Canvas& root, const Line& line, std::vector<Canvas>& layers
         text_.draw(at, c, num(1), num(2), w[5].substr(1, w[5].size() - 2), style);
     } else if (op == "paint") {
         need(2, 32, "paint KIND ARG...");
-        paint(at, palette_, c, w);
+        try {
+            paint(at, palette_, c, w);
+        } catch (const SourceError&) {
+            throw;
+        } catch (const std::exception& e) {
+            at.fail(std::string("cannot paint: ") + e.what());
+        }
     } else {
         at.fail("unknown step '" + op + "'");
     }
