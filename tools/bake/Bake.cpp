@@ -30,12 +30,19 @@ void bakeAll(const Options& options) {
     writeAll(script, palette, options.output, options.contact);
     writeSounds(script, options.output);
     for (const CopySource& c : script.copies()) {
-        auto from = options.copies.find(c.from);
-        if (from == options.copies.end())
-            c.place.fail("nothing was given for '" + c.from + "'");
-        std::ifstream in(from->second, std::ios::binary);
+        // "./file" is a source beside the statement; any other name is a file the command line supplies.
+        fs::path path;
+        if (c.from.rfind("./", 0) == 0) {
+            path = options.assets / fs::path(c.place.file).parent_path() / c.from.substr(2);
+        } else {
+            auto from = options.copies.find(c.from);
+            if (from == options.copies.end())
+                c.place.fail("nothing was given for '" + c.from + "'");
+            path = from->second;
+        }
+        std::ifstream in(path, std::ios::binary);
         if (!in)
-            c.place.fail("cannot read " + from->second.string());
+            c.place.fail("cannot read " + path.string());
         std::ostringstream bytes;
         bytes << in.rdbuf();
         writeIfChanged(options.output / c.name, bytes.str());

@@ -132,7 +132,7 @@ void writeContact(const fs::path& path, const std::vector<const Picture*>& pictu
     int x = gap, y = gap, row = 0;
     for (auto* p : pictures) {
         int size = std::max(p->canvas.width(), p->canvas.height());
-        int k = std::clamp(160 / std::max(1, size), 1, 6);
+        int k = std::clamp(400 / std::max(1, size), 1, 8);
         int w = p->canvas.width() * k, h = p->canvas.height() * k;
         if (w > cardWidth - 2 * gap)
             k = 1, w = std::min(p->canvas.width(), cardWidth - 2 * gap), h = p->canvas.height();
