@@ -133,6 +133,8 @@ void writeContact(const fs::path& path, const std::vector<const Picture*>& pictu
     for (auto* p : pictures) {
         int size = std::max(p->canvas.width(), p->canvas.height());
         int k = std::clamp(400 / std::max(1, size), 1, 8);
+        if (p->name.rfind("~preview", 0) == 0) // a scene is looked at as large as the card allows
+            k = std::clamp((cardWidth - 2 * gap) / std::max(1, p->canvas.width()), 1, 8);
         int w = p->canvas.width() * k, h = p->canvas.height() * k;
         if (w > cardWidth - 2 * gap)
             k = 1, w = std::min(p->canvas.width(), cardWidth - 2 * gap), h = p->canvas.height();
@@ -178,6 +180,8 @@ void writeAll(const Script& script, const Palette& palette, const fs::path& root
             bySheet[p.sheet].push_back(&p);
         bySubject[p.subject].push_back(&p);
     }
+    for (const Picture& p : script.previews())
+        bySubject[p.subject].push_back(&p);
     for (auto& [sheet, frames] : bySheet) {
         int w = 0, h = 0;
         auto placed = packSheet(frames, w, h);

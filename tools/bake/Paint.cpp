@@ -254,6 +254,36 @@ void paint(const Place& at, const Palette& palette, Canvas& c, const std::vector
         int width = std::max(1, a.num(7));
         for (int i = 0; i < a.num(4); ++i)
             c.rect(a.num(2) + i, a.num(3), 1, a.num(5), r[static_cast<std::size_t>(i / width) % r.size()]);
+    } else if (kind == "drawers") {
+        // A herb cabinet: rows of small drawers, each lit on top, with a brass pull and a paper label.
+        a.count(8, "drawers X Y COLS ROWS CW CH");
+        int x = a.num(2), y = a.num(3), cols = a.num(4), rows = a.num(5), cw = a.num(6), ch = a.num(7);
+        c.rect(x - 1, y - 1, cols * cw + 1, rows * ch + 1, 'a');
+        for (int j = 0; j < rows; ++j)
+            for (int i = 0; i < cols; ++i) {
+                int dx = x + i * cw, dy = y + j * ch;
+                c.rect(dx, dy, cw - 1, ch - 1, 'c');
+                c.rect(dx, dy, cw - 1, 1, 'd');
+                c.rect(dx + cw - 2, dy + 1, 1, ch - 2, 'b');
+                if (cw >= 7)
+                    c.rect(dx + 1, dy + 1, 3, 1, (i * 3 + j) % 4 ? 'i' : 'h');
+                c.set(dx + (cw - 1) / 2, dy + ch / 2, 'u');
+                c.set(dx + (cw - 1) / 2, dy + ch / 2 + 1, 'a');
+            }
+    } else if (kind == "thatch") {
+        // Straw laid in overlapping rows, one drawn tuft repeated, darker in each row's shadow.
+        a.count(6, "thatch X Y W H");
+        int x = a.num(2), y = a.num(3), tw = a.num(4), th = a.num(5);
+        c.rect(x, y, tw, th, 'd');
+        for (int row = 0, ry = y; ry < y + th; ++row, ry += 4) {
+            c.rect(x, ry, tw, 1, 'c');
+            for (int i = x + (row % 2) * 3; i < x + tw; i += 6) {
+                c.rect(i, ry + 1, 1, 3, 'e');
+                c.rect(i + 1, ry + 1, 1, 2, 'f');
+                c.rect(i + 3, ry + 2, 1, 2, 'e');
+            }
+        }
+        c.rect(x, y + th - 1, tw, 1, 'b');
     } else if (kind == "arrow") {
         // A fat arrow filling its box, pointing left, right, up or down, lit on its upper-left faces.
         a.count(8, "arrow X Y W H left|right|up|down FILL-LIGHT");

@@ -271,12 +271,17 @@ void Script::read(const std::string& path, const std::string& displayName) {
 }
 
 void Script::run() {
-    // Scratch pictures are parts for others, so they are made first, wherever their file sorts.
+    // Scratch pictures are parts for others, so they are made first, wherever their file sorts; previews
+    // show finished pictures together, so they come last.
+    auto preview = [](const Block& b) { return b.header[1].rfind("~preview", 0) == 0; };
     for (const Block& b : blocks_)
-        if (b.header[1][0] == '~')
+        if (b.header[1][0] == '~' && !preview(b))
             runPicture(b);
     for (const Block& b : blocks_)
         if (b.header[1][0] != '~')
+            runPicture(b);
+    for (const Block& b : blocks_)
+        if (preview(b))
             runPicture(b);
 }
 
@@ -300,6 +305,8 @@ void Script::runPicture(const Block& block) {
                     " instead of its declared size");
         if (name[0] == '~') {
             scratch_[name] = canvas;
+            if (name.rfind("~preview", 0) == 0)
+                previews_.push_back({name, "", block.subject, canvas});
             continue;
         }
         for (int y = 0; y < canvas.height(); ++y)
@@ -426,6 +433,12 @@ void Script::runLine(Canvas& root, const Line& line, std::vector<Canvas>& layers
         } else {
             c.put(s, x, y, mirrored);
         }
+    } else if (op == "stamp") {
+        // The same grid again and again along a step: posts, tufts, bundles, studs.
+        need(7, 7, "stamp NAME X Y COUNT DX DY");
+        const Canvas& s = source(at, w[1]);
+        for (int k = 0, n = num(4); k < n; ++k)
+            c.put(s, num(2) + k * num(5), num(3) + k * num(6));
     } else if (op == "dye") {
         need(3, 3, "dye FROM TO");
         if (w[1].size() != w[2].size())

@@ -49,6 +49,8 @@ public:
     void run();
 
     const std::vector<Picture>& pictures() const { return pictures_; }
+    /// Scratch pictures named "~preview...": scenes put together only to be looked at on a contact sheet.
+    const std::vector<Picture>& previews() const { return previews_; }
     const std::vector<SoundSource>& sounds() const { return sounds_; }
     const std::vector<CopySource>& copies() const { return copies_; }
     /// The sheets, in the order they were first named.
@@ -79,7 +81,7 @@ private:
     std::map<std::string, std::pair<int, int>> gridOrigin_; // where "put NAME" places a grid given no place
     std::map<std::string, Macro> macros_;
     std::vector<Block> blocks_;
-    std::vector<Picture> pictures_;
+    std::vector<Picture> pictures_, previews_;
     std::map<std::string, std::size_t> pictureIndex_;
     std::map<std::string, Canvas> scratch_;
     std::vector<SoundSource> sounds_;
