@@ -466,6 +466,20 @@ void Script::runLine(Canvas& root, const Line& line, std::vector<Canvas>& layers
                     under.set(x + num(1), y + num(2), l);
         under.put(c, 0, 0);
         c = under;
+    } else if (op == "grey") {
+        // Black and white: each pixel becomes the ink or paper tone nearest its brightness.
+        need(1, 1, "grey");
+        const std::string greys = "012345w";
+        for (int y = 0; y < c.height(); ++y)
+            for (int x = 0; x < c.width(); ++x)
+                if (char ch = c.at(x, y)) {
+                    char best = '0';
+                    for (char g : greys)
+                        if (std::abs(palette_.brightness(g) - palette_.brightness(ch)) <
+                            std::abs(palette_.brightness(best) - palette_.brightness(ch)))
+                            best = g;
+                    c.set(x, y, best);
+                }
     } else if (op == "mirror") {
         need(1, 1, "mirror");
         c.mirror();
