@@ -35,7 +35,7 @@ struct Args {
         if (s.size() != length)
             at.fail("'" + s + "' should be " + std::to_string(length) + " palette letters");
         for (char c : s)
-            if (!palette.has(c))
+            if (!palette.has(c) && !((c >= '6' && c <= '9') || c == '=' || c == '+'))
                 at.fail(std::string("'") + c + "' is not a palette letter");
         return s;
     }
@@ -224,6 +224,23 @@ void paint(const Place& at, const Palette& palette, Canvas& c, const std::vector
         for (std::size_t k = 3; k < w.size(); ++k)
             pts.push_back(a.real(k));
         tube(c, r, pts);
+    } else if (kind == "leaf") {
+        // A pointed leaf from its stalk end to its tip, the sunlit half one step lighter, with a midrib.
+        a.count(8, "leaf X0 Y0 X1 Y1 WIDTH RAMP4");
+        double x0 = a.real(2), y0 = a.real(3), x1 = a.real(4), y1 = a.real(5), width = a.real(6);
+        std::string r = a.ramp(7, 4);
+        double dx = x1 - x0, dy = y1 - y0, n = std::hypot(dx, dy);
+        if (n < 1)
+            at.fail("a leaf needs some length");
+        for (int y = static_cast<int>(std::min(y0, y1) - width - 1); y <= static_cast<int>(std::max(y0, y1) + width + 1); ++y)
+            for (int x = static_cast<int>(std::min(x0, x1) - width - 1); x <= static_cast<int>(std::max(x0, x1) + width + 1); ++x) {
+                double t = ((x - x0) * dx + (y - y0) * dy) / (n * n);
+                double d = ((x - x0) * dy - (y - y0) * dx) / n * (dx >= 0 ? 1 : -1);
+                if (t >= 0 && t <= 1 && std::abs(d) <= width * std::sin(3.14159265358979 * std::pow(t, 0.8)) + 0.3)
+                    c.set(x, y, d > 0 ? r[2] : r[1]);
+            }
+        c.line(static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(std::lround(x0 + dx * 0.75)),
+               static_cast<int>(std::lround(y0 + dy * 0.75)), r[3]);
     } else if (kind == "scatter") {
         // Flecks of 2 px, never single pixels, so they survive fractional scales.
         a.count(9, "scatter X Y W H LETTER COUNT SEED");

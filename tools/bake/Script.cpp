@@ -380,7 +380,7 @@ void Script::runLine(Canvas& root, const Line& line, std::vector<Canvas>& layers
     auto num = [&](std::size_t k) { return evaluate(at, w[k]); };
     auto real = [&](std::size_t k) { return evaluateReal(at, w[k]); };
     auto letter = [&](std::size_t k) {
-        if (w[k].size() != 1 || !palette_.has(w[k][0]))
+        if (w[k].size() != 1 || !(palette_.has(w[k][0]) || isSlot(w[k][0])))
             at.fail("'" + w[k] + "' is not a palette letter");
         return w[k][0];
     };
