@@ -270,19 +270,39 @@ void Script::read(const std::string& path, const std::string& displayName) {
     }
 }
 
+void Script::runOnce(std::size_t block) {
+    if (blockState_[block] == 2)
+        return;
+    if (blockState_[block] == 1)
+        blocks_[block].place.fail("'" + blocks_[block].header[1] + "' is made from itself");
+    blockState_[block] = 1;
+    runPicture(blocks_[block]);
+    blockState_[block] = 2;
+}
+
 void Script::run() {
+    // A picture may use another made anywhere in the sources: that one is made first, when asked for.
+    blockState_.assign(blocks_.size(), 0);
+    for (std::size_t b = 0; b < blocks_.size(); ++b) {
+        const auto& h = blocks_[b].header;
+        if (h.size() == 5)
+            for (auto& v : expandValues(blocks_[b].place, h[4]))
+                declared_[formatName(blocks_[b].place, h[1], v)] = b;
+        else
+            declared_[h[1]] = b;
+    }
     // Scratch pictures are parts for others, so they are made first, wherever their file sorts; previews
     // show finished pictures together, so they come last.
     auto preview = [](const Block& b) { return b.header[1].rfind("~preview", 0) == 0; };
-    for (const Block& b : blocks_)
-        if (b.header[1][0] == '~' && !preview(b))
-            runPicture(b);
-    for (const Block& b : blocks_)
-        if (b.header[1][0] != '~')
-            runPicture(b);
-    for (const Block& b : blocks_)
-        if (preview(b))
-            runPicture(b);
+    for (std::size_t b = 0; b < blocks_.size(); ++b)
+        if (blocks_[b].header[1][0] == '~' && !preview(blocks_[b]))
+            runOnce(b);
+    for (std::size_t b = 0; b < blocks_.size(); ++b)
+        if (blocks_[b].header[1][0] != '~')
+            runOnce(b);
+    for (std::size_t b = 0; b < blocks_.size(); ++b)
+        if (preview(blocks_[b]))
+            runOnce(b);
 }
 
 void Script::runPicture(const Block& block) {
@@ -359,9 +379,11 @@ void Script::runBody(Canvas& canvas, const std::vector<Line>& body, const std::m
         body.back().place.fail("a '{' layer is never closed");
 }
 
-const Canvas& Script::source(const Place& at, const std::string& name) const {
+const Canvas& Script::source(const Place& at, const std::string& name) {
     if (auto g = grids_.find(name); g != grids_.end())
         return g->second;
+    if (auto d = declared_.find(name); d != declared_.end() && !scratch_.count(name) && !pictureIndex_.count(name))
+        runOnce(d->second);
     if (auto s = scratch_.find(name); s != scratch_.end())
         return s->second;
     if (auto p = pictureIndex_.find(name); p != pictureIndex_.end())

@@ -73,7 +73,8 @@ private:
     void runBody(Canvas& canvas, const std::vector<Line>& body, const std::map<std::string, std::string>& vars,
                  int depth);
     void runLine(Canvas& canvas, const Line& line, std::vector<Canvas>& layers, int depth);
-    const Canvas& source(const Place& at, const std::string& name) const;
+    const Canvas& source(const Place& at, const std::string& name);
+    void runOnce(std::size_t block);
 
     const Palette& palette_;
     TextPainter& text_;
@@ -81,6 +82,8 @@ private:
     std::map<std::string, std::pair<int, int>> gridOrigin_; // where "put NAME" places a grid given no place
     std::map<std::string, Macro> macros_;
     std::vector<Block> blocks_;
+    std::vector<int> blockState_;                  // 0 not run, 1 running, 2 done
+    std::map<std::string, std::size_t> declared_; // every output name -> the block that makes it
     std::vector<Picture> pictures_, previews_;
     std::map<std::string, std::size_t> pictureIndex_;
     std::map<std::string, Canvas> scratch_;
