@@ -226,6 +226,7 @@ void Script::read(const std::string& path, const std::string& displayName) {
                 width = std::max(width, row.size());
                 rows.push_back(row);
             }
+            --n; // the line that ended the grid is a statement of its own
             if (rows.empty())
                 at.fail("grid '" + words[1] + "' has no rows");
             Canvas g(static_cast<int>(width), static_cast<int>(rows.size()));
