@@ -232,8 +232,10 @@ void paint(const Place& at, const Palette& palette, Canvas& c, const std::vector
         double dx = x1 - x0, dy = y1 - y0, n = std::hypot(dx, dy);
         if (n < 1)
             at.fail("a leaf needs some length");
-        for (int y = static_cast<int>(std::min(y0, y1) - width - 1); y <= static_cast<int>(std::max(y0, y1) + width + 1); ++y)
-            for (int x = static_cast<int>(std::min(x0, x1) - width - 1); x <= static_cast<int>(std::max(x0, x1) + width + 1); ++x) {
+        for (int y = static_cast<int>(std::min(y0, y1) - width - 1);
+             y <= static_cast<int>(std::max(y0, y1) + width + 1); ++y)
+            for (int x = static_cast<int>(std::min(x0, x1) - width - 1);
+                 x <= static_cast<int>(std::max(x0, x1) + width + 1); ++x) {
                 double t = ((x - x0) * dx + (y - y0) * dy) / (n * n);
                 double d = ((x - x0) * dy - (y - y0) * dx) / n * (dx >= 0 ? 1 : -1);
                 if (t >= 0 && t <= 1 && std::abs(d) <= width * std::sin(3.14159265358979 * std::pow(t, 0.8)) + 0.3)

@@ -549,6 +549,17 @@ void Script::runLine(Canvas& root, const Line& line, std::vector<Canvas>& layers
             at.fail("the picture's size must divide by " + w[1]);
         Canvas small = c.cropped(0, 0, c.width() / k, c.height() / k);
         c = small.upscaled(k);
+    } else if (op == "shrink") {
+        // Keeps every Kth pixel: pictures shown at full resolution, seen at the art's own pixel size.
+        need(2, 2, "shrink K");
+        int k = num(1);
+        if (k < 1)
+            at.fail("shrink needs a whole number of at least 1");
+        Canvas small(c.width(), c.height());
+        for (int y = 0; y * k < c.height(); ++y)
+            for (int x = 0; x * k < c.width(); ++x)
+                small.set(x, y, c.at(x * k, y * k));
+        c = small;
     } else if (op == "text") {
         // text X Y SIZE LETTER "words" [edge=L] [bold] [left|right]
         if (w.size() < 6 || w[5].size() < 2 || w[5].front() != '"')

@@ -82,7 +82,7 @@ private:
     std::map<std::string, std::pair<int, int>> gridOrigin_; // where "put NAME" places a grid given no place
     std::map<std::string, Macro> macros_;
     std::vector<Block> blocks_;
-    std::vector<int> blockState_;                  // 0 not run, 1 running, 2 done
+    std::vector<int> blockState_;                 // 0 not run, 1 running, 2 done
     std::map<std::string, std::size_t> declared_; // every output name -> the block that makes it
     std::vector<Picture> pictures_, previews_;
     std::map<std::string, std::size_t> pictureIndex_;
