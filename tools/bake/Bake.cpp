@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 
 void bakeAll(const Options& options) {
     Palette palette = Palette::load((options.assets / "palette.gpl").string());
-    TextPainter text(options.regularFont, options.boldFont);
+    TextPainter text(options.regularFont, options.boldFont, options.smallRegularFont, options.smallBoldFont);
     Script script(palette, text);
     // Sorted, so the same tree always runs in the same order whatever the file system returns.
     std::vector<fs::path> sources;

@@ -12,6 +12,7 @@ struct Options {
     std::filesystem::path output;  // where the game's files go
     std::filesystem::path contact; // empty: no contact sheets
     std::string regularFont, boldFont;
+    std::string smallRegularFont, smallBoldFont;         // optional, for lettering of 12 px or less
     std::map<std::string, std::filesystem::path> copies; // "copy NAME KEY" takes the file named by KEY
 };
 

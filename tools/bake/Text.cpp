@@ -5,8 +5,9 @@
 
 namespace bake {
 
-TextPainter::TextPainter(std::string regular, std::string bold)
-    : regular_(std::move(regular)), bold_(std::move(bold)) {}
+TextPainter::TextPainter(std::string regular, std::string bold, std::string smallRegular, std::string smallBold)
+    : regular_(std::move(regular)), bold_(std::move(bold)), smallRegular_(std::move(smallRegular)),
+      smallBold_(std::move(smallBold)) {}
 
 TextPainter::~TextPainter() {
     for (auto& [key, f] : fonts_)
@@ -21,9 +22,11 @@ void* TextPainter::font(const Place& at, int size, bool bold) {
         return f->second;
     if (fonts_.empty() && TTF_Init() != 0)
         at.fail(std::string("cannot start the font renderer: ") + TTF_GetError());
-    TTF_Font* f = TTF_OpenFont((bold ? bold_ : regular_).c_str(), size);
+    bool small = size <= 12 && !smallRegular_.empty();
+    const std::string& path = small ? (bold ? smallBold_ : smallRegular_) : (bold ? bold_ : regular_);
+    TTF_Font* f = TTF_OpenFont(path.c_str(), size);
     if (!f)
-        at.fail("cannot open the font " + (bold ? bold_ : regular_) + ": " + TTF_GetError());
+        at.fail("cannot open the font " + path + ": " + TTF_GetError());
     TTF_SetFontHinting(f, TTF_HINTING_MONO);
     fonts_[key] = f;
     return f;

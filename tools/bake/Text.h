@@ -19,8 +19,9 @@ struct TextStyle {
 
 class TextPainter {
 public:
-    /// `regular` and `bold` are TrueType files.
-    TextPainter(std::string regular, std::string bold);
+    /// `regular` and `bold` are TrueType files; lettering of 12 px or less uses `smallRegular` and `smallBold`
+    /// when given, a face whose strokes stay apart at pixel sizes.
+    TextPainter(std::string regular, std::string bold, std::string smallRegular = "", std::string smallBold = "");
     ~TextPainter();
     TextPainter(const TextPainter&) = delete;
     TextPainter& operator=(const TextPainter&) = delete;
@@ -30,7 +31,7 @@ public:
 
 private:
     void* font(const Place& at, int size, bool bold);
-    std::string regular_, bold_;
+    std::string regular_, bold_, smallRegular_, smallBold_;
     std::map<std::pair<int, bool>, void*> fonts_;
 };
 

@@ -1,5 +1,6 @@
 // Turns the sources in assets/ into the pictures, sheets, sounds and fonts the game loads by name.
-//   bake --assets DIR --out DIR --font REGULAR BOLD [--copy KEY=PATH]... [--contact DIR] [--stamp FILE]
+//   bake --assets DIR --out DIR --font REGULAR BOLD [--small-font REGULAR BOLD] [--copy KEY=PATH]...
+//        [--contact DIR] [--stamp FILE]
 
 #include "Bake.h"
 #include "Error.h"
@@ -31,6 +32,9 @@ int main(int argc, char** argv) {
         else if (arg == "--font") {
             options.regularFont = next();
             options.boldFont = next();
+        } else if (arg == "--small-font") {
+            options.smallRegularFont = next();
+            options.smallBoldFont = next();
         } else if (arg == "--copy") {
             std::string kv = next();
             auto eq = kv.find('=');
