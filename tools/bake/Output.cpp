@@ -132,7 +132,7 @@ void writeContact(const fs::path& path, const std::vector<const Picture*>& pictu
     int x = gap, y = gap, row = 0;
     for (auto* p : pictures) {
         int size = std::max(p->canvas.width(), p->canvas.height());
-        int k = std::clamp(400 / std::max(1, size), 1, 8);
+        int k = std::clamp(240 / std::max(1, size), 1, 8);
         if (p->name.rfind("~preview", 0) == 0) // a scene is looked at as large as the card allows
             k = std::clamp((cardWidth - 2 * gap) / std::max(1, p->canvas.width()), 1, 8);
         int w = p->canvas.width() * k, h = p->canvas.height() * k;
