@@ -1,0 +1,219 @@
+// The baker's promises: a bad source names its file and line, the same sources give the same bytes, and sheets
+// keep every frame whole, apart and where their frame list says.
+
+#include "Bake.h"
+#include "Output.h"
+#include "Script.h"
+#include "Text.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kFonts = BAKE_FONT_DIR;
+
+/// A throwaway assets folder holding the real palette and the given sources.
+class Fixture {
+public:
+    explicit Fixture(const std::map<std::string, std::string>& files) {
+        root_ = fs::temp_directory_path() / ("bake_test_" + std::to_string(counter()++) + "_" +
+                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(root_);
+        fs::create_directories(root_ / "assets");
+        fs::copy_file(fs::path(BAKE_ASSETS) / "palette.gpl", root_ / "assets" / "palette.gpl");
+        for (auto& [name, text] : files) {
+            fs::create_directories((root_ / "assets" / name).parent_path());
+            std::ofstream(root_ / "assets" / name) << text;
+        }
+    }
+    ~Fixture() { fs::remove_all(root_); }
+
+    bake::Options options(const std::string& out) const {
+        bake::Options o;
+        o.assets = root_ / "assets";
+        o.output = root_ / out;
+        o.regularFont = kFonts + "/NanumGothic.ttf";
+        o.boldFont = kFonts + "/NanumGothicBold.ttf";
+        return o;
+    }
+    fs::path path(const std::string& name) const { return root_ / name; }
+
+private:
+    static int& counter() {
+        static int n = 0;
+        return n;
+    }
+    fs::path root_;
+};
+
+std::string slurp(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+struct BadSource {
+    const char* what;
+    const char* text;
+    int line;
+    const char* message; // part of the message that says what is wrong
+};
+
+void PrintTo(const BadSource& c, std::ostream* out) {
+    *out << c.what;
+}
+
+class BadSources : public ::testing::TestWithParam<BadSource> {};
+
+TEST_P(BadSources, NameTheirFileAndLine) {
+    const BadSource& c = GetParam();
+    Fixture f(std::map<std::string, std::string>{{"things/bad.pic", c.text}});
+    try {
+        bake::bakeAll(f.options("out"));
+        FAIL() << "baked without complaint";
+    } catch (const bake::SourceError& e) {
+        EXPECT_EQ(e.file(), "things/bad.pic");
+        EXPECT_EQ(e.line(), c.line) << e.what();
+        EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        EXPECT_EQ(std::string(e.what()).rfind("things/bad.pic:" + std::to_string(c.line) + ":", 0), 0u);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadSources,
+    ::testing::Values(
+        BadSource{"a letter outside the palette", "grid dot\n.vv.\nvKuv\n", 3, "'K' is not a palette letter"},
+        BadSource{"an unknown step", "sheet s\npicture a.png 4 4\n  rect 0 0 2 2 v\n  smudge 1 1\nend\n", 4,
+                  "unknown step 'smudge'"},
+        BadSource{"a picture without end", "sheet s\n\npicture a.png 4 4\n  rect 0 0 2 2 v\n", 3, "no 'end'"},
+        BadSource{"a missing grid", "sheet s\npicture a.png 4 4\n  put nothing 0 0\nend\n", 3, "'nothing'"},
+        BadSource{"a bad number", "sheet s\npicture a.png 4 4\n  rect 0 0 2 two v\nend\n", 3, "'two'"},
+        BadSource{"a slot letter never dyed", "grid cloth\n7788\n\nsheet s\npicture a.png 4 4\n  put cloth\nend\n", 5,
+                  "slot letter '7'"},
+        BadSource{"a frame before any sheet", "picture a.png 4 4\n  rect 0 0 2 2 v\nend\n", 1, "before any 'sheet'"},
+        BadSource{"a name made twice", "sheet s\npicture a.png 4 4\nend\npicture a.png 4 4\nend\n", 4, "made twice"},
+        BadSource{"a fault inside a macro names the call",
+                  "macro m\n  rect 0 0 1 1 Q7\nend\nsheet s\npicture a.png 4 4\n  call m\nend\n", 6, "not a palette"},
+        BadSource{"a family value that is no number", "sheet s\npicture a_%02d.png 4 4 1,x\nend\n", 2,
+                  "'x' is not a number"}),
+    [](const auto& info) {
+        std::string n = info.param.what;
+        for (char& ch : n)
+            if (!std::isalnum(static_cast<unsigned char>(ch)))
+                ch = '_';
+        return n;
+    });
+
+TEST(BadSources, BadSoundsNameTheirLineToo) {
+    Fixture f(std::map<std::string, std::string>{
+        {"noise.snd", "sound res/a.wav\n  tone sine 440 440 0 0.1 0.5\n  tone kazoo 440 440 0 0.1 0.5\nend\n"}});
+    try {
+        bake::bakeAll(f.options("out"));
+        FAIL() << "baked without complaint";
+    } catch (const bake::SourceError& e) {
+        EXPECT_EQ(e.line(), 3) << e.what();
+        EXPECT_NE(std::string(e.what()).find("kazoo"), std::string::npos);
+    }
+}
+
+const std::map<std::string, std::string> kSmallTree{
+    {"pics/a.pic", "grid dot mirrored\n.v\nyu\n\nsheet ui/things\n"
+                   "picture dot_%02d.png 8 6 1-3\n  put dot $v 1\n  out\nend\n"
+                   "picture ui/label.png 40 14\n  call plate\n  text 20 7 10 w \"약방\" bold\nend\n"
+                   "macro plate\n  paint panel 0 0 $w $h abcd\nend\n"},
+    {"sound/s.snd", "sound res/ping.wav\n  tone bell 880 880 0 0.2 0.5\n  tone pluck 440 440 0.05 0.2 0.4\nend\n"
+                    "music res/tune.mp3\n  tempo 120\n  part pluck 0.5\n  notes C5 - E5 G5 . A5 - -\nend\n"}};
+
+TEST(SameSources, GiveTheSameBytes) {
+    Fixture f(kSmallTree);
+    bake::bakeAll(f.options("one"));
+    bake::bakeAll(f.options("two"));
+    std::vector<std::string> names;
+    for (auto& e : fs::recursive_directory_iterator(f.path("one")))
+        if (e.is_regular_file()) {
+            std::string rel = fs::relative(e.path(), f.path("one")).generic_string();
+            names.push_back(rel);
+            EXPECT_EQ(slurp(e.path()), slurp(f.path("two") / rel)) << rel;
+        }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"res/ping.wav", "res/tune.mp3", "ui/label.png", "ui/things.plist",
+                                               "ui/things.png"}));
+}
+
+TEST(SameSources, LeaveUnchangedFilesAlone) {
+    Fixture f(kSmallTree);
+    bake::bakeAll(f.options("out"));
+    auto before = fs::last_write_time(f.path("out/ui/things.png"));
+    fs::last_write_time(f.path("out/ui/things.png"), before - std::chrono::hours(1));
+    bake::bakeAll(f.options("out"));
+    EXPECT_EQ(fs::last_write_time(f.path("out/ui/things.png")), before - std::chrono::hours(1));
+}
+
+TEST(Sheets, KeepFramesWholeApartAndListed) {
+    Fixture f(kSmallTree);
+    bake::bakeAll(f.options("out"));
+    std::string list = slurp(f.path("out/ui/things.plist"));
+    EXPECT_NE(list.find("<key>textureFileName</key><string>things.png</string>"), std::string::npos);
+    EXPECT_NE(list.find("<key>format</key><integer>2</integer>"), std::string::npos);
+    std::regex entry(
+        R"(<key>(dot_\d\d\.png)</key><dict>\s*<key>frame</key><string>\{\{(\d+),(\d+)\},\{(\d+),(\d+)\}\}</string>\s*)"
+        R"(<key>offset</key><string>\{0,0\}</string>\s*<key>rotated</key><false/>\s*)"
+        R"(<key>sourceSize</key><string>\{(\d+),(\d+)\}</string>)");
+    struct Box {
+        int x, y, w, h;
+    };
+    std::vector<Box> boxes;
+    for (std::sregex_iterator m(list.begin(), list.end(), entry), end; m != end; ++m) {
+        Box b{std::stoi((*m)[2]), std::stoi((*m)[3]), std::stoi((*m)[4]), std::stoi((*m)[5])};
+        EXPECT_EQ(b.w, 8); // untrimmed: the whole declared canvas, though the dot is smaller
+        EXPECT_EQ(b.h, 6);
+        EXPECT_EQ(std::stoi((*m)[6]), 8);
+        EXPECT_EQ(std::stoi((*m)[7]), 6);
+        boxes.push_back(b);
+    }
+    ASSERT_EQ(boxes.size(), 3u);
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+            const Box &a = boxes[i], &b = boxes[j];
+            bool apart = a.x + a.w + 1 <= b.x || b.x + b.w + 1 <= a.x || a.y + a.h + 1 <= b.y || b.y + b.h + 1 <= a.y;
+            EXPECT_TRUE(apart) << "frames " << i << " and " << j << " touch or overlap";
+        }
+}
+
+TEST(Pictures, OutlineShadeAndSlumpFollowTheRamps) {
+    bake::Palette palette = bake::Palette::load(std::string(BAKE_ASSETS) + "/palette.gpl");
+    bake::TextPainter text(kFonts + "/NanumGothic.ttf", kFonts + "/NanumGothicBold.ttf");
+    bake::Script script(palette, text);
+    fs::path file = fs::temp_directory_path() / "bake_test_pictures.pic";
+    std::ofstream(file) << "sheet s\n"
+                           "picture edge.png 5 3\n  dot n 1 1\n  dot B 2 1\n  out\nend\n"
+                           "picture steps.png 4 1\n  dot a 0 0\n  dot f 1 0\n  dot m 2 0\n  dot y 3 0\n"
+                           "  tone 0 0 2 1 -1\n  tone 2 0 2 1 1\nend\n"
+                           "picture slump.png 1 4\n  dot v 0 0\n  dot u 0 1\n  dot t 0 2\n  cut 1\nend\n";
+    script.read(file.string(), "pictures.pic");
+    script.run();
+    fs::remove(file);
+    const auto& p = script.pictures();
+    ASSERT_EQ(p.size(), 3u);
+    // Above the skin the outline is the skin's dark wood; beside the indigo it is the indigo's own darkest tone.
+    EXPECT_EQ(p[0].canvas.at(1, 0), 'a');
+    EXPECT_EQ(p[0].canvas.at(3, 1), 'A');
+    // Where a pixel touches both, the darker edge wins.
+    EXPECT_EQ(p[0].canvas.at(2, 0), 'A');
+    // Off the dark end of wood lies ink; one step up from the lightest wood is paper.
+    EXPECT_EQ(std::string({p[1].canvas.at(0, 0), p[1].canvas.at(1, 0), p[1].canvas.at(2, 0), p[1].canvas.at(3, 0)}),
+              "0enw");
+    // Cutting a row sinks what is above it; the top becomes clear.
+    EXPECT_EQ(std::string({p[2].canvas.at(0, 0), p[2].canvas.at(0, 1), p[2].canvas.at(0, 2)}), std::string("\0vt", 3));
+}
+
+} // namespace
