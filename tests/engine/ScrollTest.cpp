@@ -26,15 +26,15 @@ public:
     void setCount(int count) { count_ = count; }
 
     Size tableCellSizeForIndex(TableView&, int index) override {
-        asked.push_back(fmt::format("size {}", index));
+        asked.emplace_back(fmt::format("size {}", index));
         return rowSize_;
     }
     int numberOfCellsInTableView(TableView&) override {
-        asked.push_back("count");
+        asked.emplace_back("count");
         return count_;
     }
     Ptr<TableViewCell> tableCellAtIndex(TableView& table, int index) override {
-        asked.push_back(fmt::format("cell {}", index));
+        asked.emplace_back(fmt::format("cell {}", index));
         if (auto reused = table.dequeueCell())
             return reused;
         ++made;

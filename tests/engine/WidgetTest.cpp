@@ -46,7 +46,7 @@ public:
             auto* button = dynamic_cast<Button*>(cell->children().back().get());
             button->onTouch([this](Widget& sender, TouchPhase phase) {
                 const int row = dynamic_cast<TableViewCell*>(sender.parent())->index();
-                log_->lines.push_back(fmt::format("cell{} {}", row, testing::phaseName(phase)));
+                log_->lines.emplace_back(fmt::format("cell{} {}", row, testing::phaseName(phase)));
                 if (onButton)
                     onButton(*this, sender, phase);
             });
@@ -54,7 +54,7 @@ public:
         return cell;
     }
     void tableCellTouched(TableView&, TableViewCell& cell) override {
-        log_->lines.push_back(fmt::format("row {}", cell.index()));
+        log_->lines.emplace_back(fmt::format("row {}", cell.index()));
         if (onRow)
             onRow(*this);
     }
@@ -73,10 +73,10 @@ private:
 void listenAsScene(Scene& scene, EventLog& log) {
     TouchListener& listener = scene.listenTouches();
     listener.began = [&log](const Touch&) {
-        log.lines.push_back("scene began");
+        log.lines.emplace_back("scene began");
         return true;
     };
-    listener.ended = [&log](const Touch&) { log.lines.push_back("scene ended"); };
+    listener.ended = [&log](const Touch&) { log.lines.emplace_back("scene ended"); };
 }
 
 /// The button "ok", 100 x 100 around (200, 200).
@@ -100,7 +100,7 @@ ListView& addList(Node& parent, EventLog& log) {
         list.pushBackItem(item);
     }
     list.onSelect([&log](ListView&, ListEvent event, int index) {
-        log.lines.push_back(fmt::format("list {} {}", event == ListEvent::SelectionStart ? "start" : "end", index));
+        log.lines.emplace_back(fmt::format("list {} {}", event == ListEvent::SelectionStart ? "start" : "end", index));
     });
     list.name("list");
     return list;
@@ -117,7 +117,7 @@ ScrollView& addViewWithOk(Node& parent, EventLog& log) {
 
 void logOffset(WidgetStage& stage, EventLog& log) {
     auto* view = stage.scene->child<ScrollView>("view");
-    log.lines.push_back(fmt::format("offset {}", view->offset().y));
+    log.lines.emplace_back(fmt::format("offset {}", view->offset().y));
 }
 
 struct TouchRule {
@@ -162,7 +162,7 @@ const TouchRule kTouchRules[] = {
      [](Scene& scene, EventLog& log) {
          listenAsScene(scene, log);
          auto& menu = scene.add<Menu>();
-         menu.addItem(box(100, 100), Face(), [&log](MenuItem&) { log.lines.push_back("item"); }).at(kOk);
+         menu.addItem(box(100, 100), Face(), [&log](MenuItem&) { log.lines.emplace_back("item"); }).at(kOk);
      },
      tapOk,
      {"item"}},
@@ -170,7 +170,7 @@ const TouchRule kTouchRules[] = {
      [](Scene& scene, EventLog& log) {
          listenAsScene(scene, log);
          auto& menu = scene.add<Menu>();
-         menu.addItem(box(100, 100), Face(), [&log](MenuItem&) { log.lines.push_back("item"); }).at(kOk);
+         menu.addItem(box(100, 100), Face(), [&log](MenuItem&) { log.lines.emplace_back("item"); }).at(kOk);
          dynamic_cast<MenuItem&>(*menu.children().back()).enabled(false);
      },
      tapOk,
@@ -248,7 +248,7 @@ const TouchRule kTouchRules[] = {
          auto& from = scene.add<Layer>();
          auto& to = scene.add<Node>().at(500, 0);
          addOk(from, log).onTouch([&log, &to](Widget& sender, TouchPhase phase) {
-             log.lines.push_back(std::string("ok ") + testing::phaseName(phase));
+             log.lines.emplace_back(std::string("ok ") + testing::phaseName(phase));
              if (phase == TouchPhase::Began) {
                  const auto keep = sender.self();
                  sender.removeFromParent(false);
@@ -265,7 +265,7 @@ const TouchRule kTouchRules[] = {
     {"DisabledDuringItsPressClosesCancelled",
      [](Scene& scene, EventLog& log) {
          addOk(scene, log).onTouch([&log](Widget& sender, TouchPhase phase) {
-             log.lines.push_back(std::string("ok ") + testing::phaseName(phase));
+             log.lines.emplace_back(std::string("ok ") + testing::phaseName(phase));
              sender.enabled(false);
          });
      },
@@ -278,7 +278,7 @@ const TouchRule kTouchRules[] = {
     {"HiddenDuringItsPressClosesCancelled",
      [](Scene& scene, EventLog& log) {
          addOk(scene, log).onTouch([&log](Widget& sender, TouchPhase phase) {
-             log.lines.push_back(std::string("ok ") + testing::phaseName(phase));
+             log.lines.emplace_back(std::string("ok ") + testing::phaseName(phase));
              sender.visible(false);
          });
      },
@@ -353,7 +353,7 @@ const TouchRule kTouchRules[] = {
      [](Scene& scene, EventLog& log) {
          auto& view = addViewWithOk(scene, log);
          dynamic_cast<Button&>(*view.inner().children().back()).onTouch([&log, &view](Widget&, TouchPhase phase) {
-             log.lines.push_back(std::string("ok ") + testing::phaseName(phase));
+             log.lines.emplace_back(std::string("ok ") + testing::phaseName(phase));
              if (phase == TouchPhase::Moved)
                  view.touchEnabled(false);
          });
@@ -367,7 +367,7 @@ const TouchRule kTouchRules[] = {
      [](Scene& scene, EventLog& log) {
          listenAsScene(scene, log);
          addOk(scene, log).onTouch([&log](Widget& sender, TouchPhase phase) {
-             log.lines.push_back(std::string("ok ") + testing::phaseName(phase));
+             log.lines.emplace_back(std::string("ok ") + testing::phaseName(phase));
              if (phase == TouchPhase::Ended)
                  sender.removeFromParent();
          });
@@ -381,7 +381,7 @@ const TouchRule kTouchRules[] = {
      [](Scene& scene, EventLog& log) {
          auto& layer = scene.add<Layer>();
          addOk(layer, log).onTouch([&log, &layer](Widget&, TouchPhase phase) {
-             log.lines.push_back(std::string("ok ") + testing::phaseName(phase));
+             log.lines.emplace_back(std::string("ok ") + testing::phaseName(phase));
              if (phase == TouchPhase::Began)
                  layer.removeFromParent();
          });
@@ -440,7 +440,7 @@ const TouchRule kTouchRules[] = {
          auto& menu = scene.add<Menu>();
          menu.addItem(box(100, 100), Face(),
                       [&log, &menu](MenuItem&) {
-                          log.lines.push_back("item");
+                          log.lines.emplace_back("item");
                           menu.removeFromParent();
                       })
              .at(kOk);
@@ -557,7 +557,8 @@ TEST(MenuTest, PressFollowsFingerAndReleaseOnItemCallsIt) {
     const auto normal = box(100, 100);
     const auto selected = box(100, 100);
     for (int tab = 0; tab < 2; ++tab)
-        menu.addItem(normal, selected, [&calls](MenuItem& item) { calls.push_back(fmt::format("tab {}", item.tag())); })
+        menu.addItem(normal, selected,
+                     [&calls](MenuItem& item) { calls.emplace_back(fmt::format("tab {}", item.tag())); })
             .at(100 + 200 * tab, 100)
             .tag(tab);
     auto& first = dynamic_cast<MenuItem&>(*menu.children()[0]);

@@ -2,6 +2,8 @@
 
 #include "engine/render/Sprite.h"
 
+#include <ranges>
+
 namespace marlovex {
 
 MenuItem::MenuItem() = default;
@@ -92,9 +94,8 @@ MenuItem& Menu::addItem(Ptr<MenuItem> item) {
 
 MenuItem* Menu::itemAt(Vec2 world) const {
     // Topmost first: the last drawn of the children that hold the point.
-    const auto& list = children();
-    for (auto it = list.rbegin(); it != list.rend(); ++it)
-        if (auto* item = dynamic_cast<MenuItem*>(it->get()))
+    for (const auto& child : std::views::reverse(children()))
+        if (auto* item = dynamic_cast<MenuItem*>(child.get()))
             if (item->isEnabled() && item->isVisible() && item->hitTest(world))
                 return item;
     return nullptr;
