@@ -220,15 +220,10 @@ void ScrollView::update(float seconds) {
     if (gliding_) {
         const Vec2 wanted = offset() + onAxis(velocity_ * seconds);
         velocity_ *= std::pow(kGlideKeepsPerSecond, seconds);
-        gliding_ = std::abs(velocity_) > kGlideStopSpeed;
-        if (!bounce_ || !(clamped(wanted) == wanted)) {
-            // A glide stops at the end; a bouncing view overshoots a little and springs back.
-            if (!(clamped(wanted) == wanted))
-                gliding_ = false;
-            place(bounce_ ? wanted : clamped(wanted));
-        } else {
-            place(wanted);
-        }
+        // A glide stops at an end; a bouncing view overshoots it by this last step and springs back.
+        const bool past = !(clamped(wanted) == wanted);
+        gliding_ = !past && std::abs(velocity_) > kGlideStopSpeed;
+        place(past && !bounce_ ? clamped(wanted) : wanted);
         return;
     }
     if (outOfBounds()) {
