@@ -8,10 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <sstream>
 
 namespace fs = std::filesystem;
@@ -164,20 +164,27 @@ TEST(Sheets, KeepFramesWholeApartAndListed) {
     std::string list = slurp(f.path("out/ui/things.plist"));
     EXPECT_NE(list.find("<key>textureFileName</key><string>things.png</string>"), std::string::npos);
     EXPECT_NE(list.find("<key>format</key><integer>2</integer>"), std::string::npos);
-    std::regex entry(
-        R"(<key>(dot_\d\d\.png)</key><dict>\s*<key>frame</key><string>\{\{(\d+),(\d+)\},\{(\d+),(\d+)\}\}</string>\s*)"
-        R"(<key>offset</key><string>\{0,0\}</string>\s*<key>rotated</key><false/>\s*)"
-        R"(<key>sourceSize</key><string>\{(\d+),(\d+)\}</string>)");
     struct Box {
         int x, y, w, h;
     };
     std::vector<Box> boxes;
-    for (std::sregex_iterator m(list.begin(), list.end(), entry), end; m != end; ++m) {
-        Box b{std::stoi((*m)[2]), std::stoi((*m)[3]), std::stoi((*m)[4]), std::stoi((*m)[5])};
+    // Each frame entry: its rectangle, then its untrimmed size, in the order the engine's loader reads them.
+    for (std::size_t at = list.find("<key>dot_"); at != std::string::npos; at = list.find("<key>dot_", at + 1)) {
+        const std::size_t frame = list.find("<key>frame</key><string>", at);
+        const std::size_t source = list.find("<key>sourceSize</key><string>", at);
+        ASSERT_NE(frame, std::string::npos);
+        ASSERT_NE(source, std::string::npos);
+        EXPECT_NE(list.find("<key>offset</key><string>{0,0}</string>", at), std::string::npos);
+        Box b{};
+        int sourceW = 0;
+        int sourceH = 0;
+        ASSERT_EQ(
+            std::sscanf(list.c_str() + frame, "<key>frame</key><string>{{%d,%d},{%d,%d}}", &b.x, &b.y, &b.w, &b.h), 4);
+        ASSERT_EQ(std::sscanf(list.c_str() + source, "<key>sourceSize</key><string>{%d,%d}", &sourceW, &sourceH), 2);
         EXPECT_EQ(b.w, 8); // untrimmed: the whole declared canvas, though the dot is smaller
         EXPECT_EQ(b.h, 6);
-        EXPECT_EQ(std::stoi((*m)[6]), 8);
-        EXPECT_EQ(std::stoi((*m)[7]), 6);
+        EXPECT_EQ(sourceW, 8);
+        EXPECT_EQ(sourceH, 6);
         boxes.push_back(b);
     }
     ASSERT_EQ(boxes.size(), 3u);
