@@ -1,0 +1,80 @@
+#include "engine/skeleton/SkeletonAnimation.h"
+
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+
+namespace marlovex {
+
+SkeletonAnimation::SkeletonAnimation() = default;
+SkeletonAnimation::~SkeletonAnimation() = default;
+
+bool SkeletonAnimation::init(std::string_view skeletonName, std::string_view atlasName, float scale) {
+    scale_ = scale;
+    Ptr<const SkeletonData> data = loadSkeleton(skeletonName, atlasName);
+    if (data) {
+        contentSize(Size(data->size.width * scale, data->size.height * scale));
+        page_ = create<Sprite>(file(data->texture));
+        if (page_ && page_->spriteFrame() && page_->spriteFrame()->texture)
+            page_->spriteFrame()->texture->setNearest(true);
+    }
+    pose_ = SkeletonPose(data);
+    state_ = AnimationState(data);
+    scheduleUpdate();
+    return true;
+}
+
+SkeletonAnimation& SkeletonAnimation::setAnimation(int track, const std::string& animation, bool loop) {
+    state_.setAnimation(track, animation, loop);
+    return *this;
+}
+
+SkeletonAnimation& SkeletonAnimation::addAnimation(int track, const std::string& animation, bool loop, float delay) {
+    state_.addAnimation(track, animation, loop, delay);
+    return *this;
+}
+
+void SkeletonAnimation::clearTracks() {
+    state_.clearTracks();
+}
+
+SkeletonAnimation& SkeletonAnimation::listenStart(std::function<void(int, const std::string&)> listener) {
+    state_.listeners.start = std::move(listener);
+    return *this;
+}
+
+SkeletonAnimation& SkeletonAnimation::listenComplete(std::function<void(int, int)> listener) {
+    state_.listeners.complete = std::move(listener);
+    return *this;
+}
+
+SkeletonAnimation& SkeletonAnimation::listenEvent(std::function<void(int, const std::string&)> listener) {
+    state_.listeners.event = std::move(listener);
+    return *this;
+}
+
+SkeletonAnimation& SkeletonAnimation::listenEnd(std::function<void(int)> listener) {
+    state_.listeners.end = std::move(listener);
+    return *this;
+}
+
+void SkeletonAnimation::update(float seconds) {
+    // A listener may remove the logo from the scene; it lives until its notices are all sent.
+    const Ptr<Node> keepAlive = self();
+    state_.update(seconds);
+    state_.apply(pose_);
+}
+
+void SkeletonAnimation::draw(Renderer& renderer, const Transform& world, int opacity) {
+    if (!page_ || !page_->spriteFrame() || !page_->spriteFrame()->texture)
+        return;
+    const Colour shade = colour();
+    const Colour tint{shade.r, shade.g, shade.b, static_cast<std::uint8_t>(opacity)};
+    const Transform toScreen = world * Transform{scale_, 0, 0, scale_, 0, 0};
+    vertices_.clear();
+    pose_.appendTriangles(toScreen, tint, vertices_);
+    if (!vertices_.empty())
+        renderer.drawTriangles(*page_->spriteFrame()->texture, vertices_);
+}
+
+} // namespace marlovex
