@@ -65,6 +65,11 @@ void SkeletonAnimation::update(float seconds) {
     state_.apply(pose_);
 }
 
+void SkeletonAnimation::cleanup() {
+    Node::cleanup();
+    state_.listeners = {};
+}
+
 void SkeletonAnimation::draw(Renderer& renderer, const Transform& world, int opacity) {
     if (!page_ || !page_->spriteFrame() || !page_->spriteFrame()->texture)
         return;

@@ -48,6 +48,8 @@ public:
     bool isLoaded() const { return pose_.data() != nullptr; }
 
     void update(float seconds) override;
+    /// Also forgets the listeners, so that a removed logo lets go of whatever they hold.
+    void cleanup() override;
     void draw(Renderer& renderer, const Transform& world, int opacity) override;
 
 private:
