@@ -245,7 +245,7 @@ TEST(SkeletonTest, ListenersMayStartAnotherAnimation) {
     std::vector<std::string> heard;
     listen(state, heard);
     state.listeners.end = [&](int track) {
-        heard.push_back("end");
+        heard.emplace_back("end");
         if (*state.current(track) == "wave")
             state.setAnimation(track, "still", false);
     };

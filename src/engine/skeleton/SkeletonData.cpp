@@ -127,11 +127,12 @@ Colour parseColour(const std::string& text, const std::string& where) {
     std::uint8_t* channels[] = {&colour.r, &colour.g, &colour.b, &colour.a};
     if (text.size() != 8)
         fail(where, "a colour is 8 hex digits, rrggbbaa");
-    for (int channel = 0; channel < 4; ++channel) {
-        const char* first = text.data() + channel * 2;
-        const auto [end, error] = std::from_chars(first, first + 2, *channels[channel], 16);
+    const char* first = text.data();
+    for (std::uint8_t* channel : channels) {
+        const auto [end, error] = std::from_chars(first, first + 2, *channel, 16);
         if (error != std::errc() || end != first + 2)
             fail(where, "a colour is 8 hex digits, rrggbbaa");
+        first += 2;
     }
     return colour;
 }
