@@ -1,6 +1,5 @@
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
-#include "engine/render/Renderer.h"
 #include "engine/skeleton/AnimationState.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "engine/skeleton/SkeletonPose.h"
@@ -292,9 +291,9 @@ TEST(SkeletonTest, MissingOrDamagedFilesStillEnd) {
 
         SkeletonPose pose(data);
         state.apply(pose);
-        std::vector<Vertex> triangles;
-        pose.appendTriangles({}, kWhite, triangles);
-        EXPECT_TRUE(triangles.empty());
+        std::vector<PlacedPicture> pictures;
+        pose.appendPictures({}, kWhite, pictures);
+        EXPECT_TRUE(pictures.empty());
     }
 
     ErrorRecorder errors;
@@ -354,25 +353,27 @@ TEST(SkeletonTest, PoseAtKeys) {
     EXPECT_EQ(pose.bone(kArm).rotation, 90) << "a finished animation keeps its last pose";
 }
 
-TEST(SkeletonTest, TrianglesFollowTheBonesInDrawingOrder) {
+TEST(SkeletonTest, PicturesFollowTheBonesInDrawingOrder) {
     SkeletonPose pose(fixture());
-    std::vector<Vertex> triangles;
+    std::vector<PlacedPicture> pictures;
     // Half size, and half transparent.
-    pose.appendTriangles(Transform{0.5f, 0, 0, 0.5f, 0, 0}, Colour{255, 255, 255, 128}, triangles);
-    ASSERT_EQ(triangles.size(), 12u);
+    pose.appendPictures(Transform{0.5f, 0, 0, 0.5f, 0, 0}, Colour{255, 255, 255, 128}, pictures);
+    ASSERT_EQ(pictures.size(), 2u);
 
-    // The post: 40 x 20 centred 10 above the root at (50, 0); its picture's top-left pixel at its top-left.
-    expectNear(triangles[0].position, Vec2(15, 10));
-    expectNear(triangles[0].texel, Vec2(0, 0));
-    expectNear(triangles[5].position, Vec2(35, 0));
-    expectNear(triangles[5].texel, Vec2(4, 2));
-    EXPECT_EQ(triangles[0].colour, (Colour{255, 255, 255, 128}));
+    // The post: 40 x 20 centred 10 above the root at (50, 0).
+    const PlacedPicture& post = pictures[0];
+    EXPECT_EQ(post.source, Rect(0, 0, 4, 2));
+    EXPECT_EQ(post.local, Rect(-20, -10, 40, 20));
+    expectNear(post.world.apply(Vec2(-20, 10)), Vec2(15, 10));
+    expectNear(post.world.apply(Vec2(20, -10)), Vec2(35, 0));
+    EXPECT_EQ(post.colour, (Colour{255, 255, 255, 128}));
 
     // The flag: on the arm at (50, 40), turned a quarter clockwise and doubled along the arm, 5 out along it.
     // Its own top-left corner (-5, 5) lies at arm (0, 5), which the arm maps to (55, 40) in the skeleton.
-    expectNear(triangles[6].position, Vec2(27.5f, 20));
-    expectNear(triangles[6].texel, Vec2(4, 0));
-    EXPECT_EQ(triangles[6].colour.a, 64) << "the slot's own alpha times the tint";
+    const PlacedPicture& flag = pictures[1];
+    EXPECT_EQ(flag.source, Rect(4, 0, 2, 2));
+    expectNear(flag.world.apply(Vec2(-5, 5)), Vec2(27.5f, 20));
+    EXPECT_EQ(flag.colour.a, 64) << "the slot's own alpha times the tint";
 }
 
 } // namespace

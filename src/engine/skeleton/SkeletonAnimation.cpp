@@ -76,10 +76,11 @@ void SkeletonAnimation::draw(Renderer& renderer, const Transform& world, int opa
     const Colour shade = colour();
     const Colour tint{shade.r, shade.g, shade.b, static_cast<std::uint8_t>(opacity)};
     const Transform toScreen = world * Transform{scale_, 0, 0, scale_, 0, 0};
-    vertices_.clear();
-    pose_.appendTriangles(toScreen, tint, vertices_);
-    if (!vertices_.empty())
-        renderer.drawTriangles(*page_->spriteFrame()->texture, vertices_);
+    pictures_.clear();
+    pose_.appendPictures(toScreen, tint, pictures_);
+    const Texture& texture = *page_->spriteFrame()->texture;
+    for (const PlacedPicture& picture : pictures_)
+        renderer.drawImage(texture, picture.source, picture.local, picture.world, picture.colour);
 }
 
 } // namespace marlovex

@@ -12,7 +12,6 @@
 namespace marlovex {
 
 class Sprite;
-struct Vertex;
 
 /// A node that plays a skeletal animation: pictures hung on bones, moved by the keyed timelines of a skeleton file
 /// and cut from the texture of its atlas.
@@ -58,7 +57,7 @@ private:
     /// The atlas texture, loaded as any picture file is, so a missing one shows its stand-in and is listed.
     Ptr<Sprite> page_;
     float scale_ = 1;
-    std::vector<Vertex> vertices_;
+    std::vector<PlacedPicture> pictures_;
 };
 
 } // namespace marlovex

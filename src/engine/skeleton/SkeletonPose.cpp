@@ -1,7 +1,5 @@
 #include "engine/skeleton/SkeletonPose.h"
 
-#include "engine/render/Renderer.h"
-
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -107,32 +105,21 @@ void SkeletonPose::updateWorld() {
     }
 }
 
-void SkeletonPose::appendTriangles(const Transform& toScreen, Colour tint, std::vector<Vertex>& out) const {
+void SkeletonPose::appendPictures(const Transform& toScreen, Colour tint, std::vector<PlacedPicture>& out) const {
     for (std::size_t index = 0; index < slots_.size(); ++index) {
         const SlotPose& slot = slots_[index];
         const SlotData& data = data_->slots[index];
         if (slot.attachment == kNoAttachment)
             continue;
-        const RegionAttachment& picture = data.attachments[slot.attachment];
         const Colour colour = multiply(slot.colour, tint);
         if (colour.a == 0)
             continue;
-        const Transform toPicture =
-            toScreen * world_[data.bone] * placement({picture.x, picture.y, picture.rotation, 1, 1});
-        const float halfWidth = picture.width / 2;
-        const float halfHeight = picture.height / 2;
+        const RegionAttachment& picture = data.attachments[slot.attachment];
         const AtlasRegion& region = picture.region;
-        const auto corner = [&](float across, float up) {
-            // The region's top-left pixel lies at the picture's top-left corner.
-            const Vec2 texel(static_cast<float>(region.x) + (across + 1) / 2 * static_cast<float>(region.width),
-                             static_cast<float>(region.y) + (1 - up) / 2 * static_cast<float>(region.height));
-            return Vertex{toPicture.apply(Vec2(across * halfWidth, up * halfHeight)), texel, colour};
-        };
-        const Vertex topLeft = corner(-1, 1);
-        const Vertex topRight = corner(1, 1);
-        const Vertex bottomLeft = corner(-1, -1);
-        const Vertex bottomRight = corner(1, -1);
-        out.insert(out.end(), {topLeft, bottomLeft, topRight, topRight, bottomLeft, bottomRight});
+        out.push_back({Rect(region.x, region.y, region.width, region.height),
+                       Rect(-picture.width / 2, -picture.height / 2, picture.width, picture.height),
+                       toScreen * world_[data.bone] * placement({picture.x, picture.y, picture.rotation, 1, 1}),
+                       colour});
     }
 }
 

@@ -6,7 +6,14 @@
 
 namespace marlovex {
 
-struct Vertex;
+/// One attachment's picture, ready for the renderer's drawImage: the part `source` of the atlas texture (its
+/// pixels, from its top-left corner) drawn upright over `local`, which `world` maps onto the screen.
+struct PlacedPicture {
+    Rect source;
+    Rect local;
+    Transform world;
+    Colour colour;
+};
 
 /// One skeleton's pose: where each bone stands and what each slot shows and in which colour.
 ///
@@ -32,9 +39,9 @@ public:
     /// The shown attachment's index among the slot's, or kNoAttachment.
     int slotAttachment(int index) const { return slots_[index].attachment; }
 
-    /// Two triangles for each shown attachment, in drawing order, mapped by `toScreen` from skeleton space and
-    /// tinted by `tint` on top of the slot's own colour.
-    void appendTriangles(const Transform& toScreen, Colour tint, std::vector<Vertex>& out) const;
+    /// The picture of each shown attachment, in drawing order, mapped by `toScreen` from skeleton space and tinted
+    /// by `tint` on top of the slot's own colour. Fully transparent ones are left out.
+    void appendPictures(const Transform& toScreen, Colour tint, std::vector<PlacedPicture>& out) const;
 
 private:
     struct SlotPose {
