@@ -237,6 +237,14 @@ TEST(SkeletonTest, QueuedAnimationFollowsAfterItsDelay) {
     state.update(0.25f);
     EXPECT_EQ(heard.back(), "end 0");
     EXPECT_EQ(heard.end()[-3], "start 0 still");
+
+    // Time left over in a step carries on into what follows, less its delay.
+    heard.clear();
+    state.addAnimation(0, "wave", false, 0.1f);
+    state.update(0.25f);
+    EXPECT_EQ(heard, (std::vector<std::string>{"start 0 wave"}));
+    state.update(0.1f);
+    EXPECT_EQ(heard.back(), "event 0 bell");
 }
 
 TEST(SkeletonTest, ListenersMayStartAnotherAnimation) {
