@@ -1,9 +1,15 @@
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
+#include "engine/core/Director.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/Services.h"
+#include "engine/render/GraphicsSet.h"
 #include "engine/skeleton/AnimationState.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "engine/skeleton/SkeletonPose.h"
 
+#include "PictureFixture.h"
 #include "ServicesFixture.h"
 
 #include <gtest/gtest.h>
@@ -382,6 +388,102 @@ TEST(SkeletonTest, PicturesFollowTheBonesInDrawingOrder) {
     EXPECT_EQ(flag.source, Rect(4, 0, 2, 2));
     expectNear(flag.world.apply(Vec2(-5, 5)), Vec2(27.5f, 20));
     EXPECT_EQ(flag.colour.a, 64) << "the slot's own alpha times the tint";
+}
+
+/// The node as the game uses it, in a running scene of a real director, drawn for real on a 120 x 192 offscreen
+/// frame that shows the design at a tenth with 6-pixel bars on either side.
+class SkeletonNodeTest : public testing::PictureFixture {
+protected:
+    void SetUp() override {
+        PictureFixture::SetUp();
+        writePicture("ui/pictures.png", 8, 4, {kRed, kGreen});
+        writeText("ui/flag.atlas", std::string(kAtlas));
+        writeText("ui/flag.json", std::string(kSkeleton));
+        graphics = GraphicsSet::offscreen(120, 192, Size(1080, 1920));
+        ASSERT_NE(graphics, nullptr);
+        bundle = services.services();
+        director = std::make_unique<Director>(bundle, graphics->graphics());
+        director->setFrameSize({120, 192});
+        director->setDesignResolution({1080, 1920});
+        scene = create<Scene>();
+        director->runWithScene(scene);
+    }
+
+    void TearDown() override {
+        scene.reset();
+        director.reset();
+        graphics.reset();
+        PictureFixture::TearDown();
+    }
+
+    /// Places a logo as the start-up does and listens to all it says.
+    SkeletonAnimation& addLogo(std::string_view skeleton, std::string_view atlas) {
+        auto& logo = scene->add<SkeletonAnimation>(skeleton, atlas, 5.0f);
+        logo.anchor(0.5f, 0).at(540, 960);
+        logo.listenStart([this](int track, const std::string& name) {
+                heard.push_back(fmt::format("start {} {}", track, name));
+            })
+            .listenEvent([this](int track, const std::string& name) {
+                heard.push_back(fmt::format("event {} {}", track, name));
+            })
+            .listenComplete(
+                [this](int track, int loops) { heard.push_back(fmt::format("complete {} {}", track, loops)); })
+            .listenEnd([this](int track) {
+                heard.push_back(fmt::format("end {}", track));
+                // The scene, the logo's only holder, lets go of it from inside its own notice.
+                scene->removeAllChildren();
+            });
+        return logo;
+    }
+
+    void frames(int count) {
+        for (int frame = 0; frame < count; ++frame)
+            director->frame(1 / 60.0);
+    }
+
+    Colour pixelAt(Vec2 design) {
+        graphics->renderer().beginFrame();
+        director->draw(graphics->renderer());
+        graphics->renderer().endFrame();
+        return graphics->renderer().pixel(6 + static_cast<int>(design.x / 10),
+                                          static_cast<int>((1920 - design.y) / 10));
+    }
+
+    RecordingServices services{1};
+    Services bundle;
+    std::unique_ptr<GraphicsSet> graphics;
+    std::unique_ptr<Director> director;
+    Ptr<Scene> scene;
+    std::vector<std::string> heard;
+};
+
+TEST_F(SkeletonNodeTest, LogoPlaysItsAnimationToItsEndByItself) {
+    ErrorRecorder errors;
+    auto& logo = addLogo("ui/flag.json", "ui/flag.atlas");
+    EXPECT_TRUE(logo.isLoaded());
+    EXPECT_EQ(logo.contentSize(), Size(500, 400));
+    logo.setAnimation(0, "wave", false);
+    frames(1);
+    // The post, 40 x 20 at five times, stands centred 50 above the middle of the logo's bottom edge.
+    EXPECT_EQ(pixelAt(Vec2(540, 1010)), kRed);
+    EXPECT_EQ(pixelAt(Vec2(540, 940)), kBlack);
+    frames(120);
+    EXPECT_EQ(heard, (std::vector<std::string>{"start 0 wave", "event 0 bell", "event 0 thud", "event 0 bell",
+                                               "complete 0 1", "end 0"}));
+    EXPECT_TRUE(scene->children().empty());
+    EXPECT_TRUE(errors.take().empty());
+}
+
+TEST_F(SkeletonNodeTest, LogoWithMissingFilesStillEndsByItself) {
+    ErrorRecorder errors;
+    auto& logo = addLogo("ui/nowhere.json", "ui/flag.atlas");
+    EXPECT_FALSE(logo.isLoaded());
+    logo.setAnimation(0, "pektlogoanimation", false);
+    frames(5);
+    EXPECT_EQ(heard, (std::vector<std::string>{"start 0 pektlogoanimation", "complete 0 1", "end 0"}));
+    const auto lines = errors.take();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("ui/nowhere.json"), std::string::npos);
 }
 
 } // namespace

@@ -1,8 +1,9 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 
+#include "engine/core/Director.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
+#include "engine/render/TextureCache.h"
 
 namespace marlovex {
 
@@ -14,9 +15,8 @@ bool SkeletonAnimation::init(std::string_view skeletonName, std::string_view atl
     Ptr<const SkeletonData> data = loadSkeleton(skeletonName, atlasName);
     if (data) {
         contentSize(Size(data->size.width * scale, data->size.height * scale));
-        page_ = create<Sprite>(file(data->texture));
-        if (page_ && page_->spriteFrame() && page_->spriteFrame()->texture)
-            page_->spriteFrame()->texture->setNearest(true);
+        texture_ = Director::get().textures().get(data->texture);
+        texture_->setNearest(true);
     }
     pose_ = SkeletonPose(data);
     state_ = AnimationState(data);
@@ -71,16 +71,15 @@ void SkeletonAnimation::cleanup() {
 }
 
 void SkeletonAnimation::draw(Renderer& renderer, const Transform& world, int opacity) {
-    if (!page_ || !page_->spriteFrame() || !page_->spriteFrame()->texture)
+    if (!texture_)
         return;
     const Colour shade = colour();
     const Colour tint{shade.r, shade.g, shade.b, static_cast<std::uint8_t>(opacity)};
     const Transform toScreen = world * Transform{scale_, 0, 0, scale_, 0, 0};
     pictures_.clear();
     pose_.appendPictures(toScreen, tint, pictures_);
-    const Texture& texture = *page_->spriteFrame()->texture;
     for (const PlacedPicture& picture : pictures_)
-        renderer.drawImage(texture, picture.source, picture.local, picture.world, picture.colour);
+        renderer.drawImage(*texture_, picture.source, picture.local, picture.world, picture.colour);
 }
 
 } // namespace marlovex

@@ -11,7 +11,7 @@
 
 namespace marlovex {
 
-class Sprite;
+class Texture;
 
 /// A node that plays a skeletal animation: pictures hung on bones, moved by the keyed timelines of a skeleton file
 /// and cut from the texture of its atlas.
@@ -54,8 +54,8 @@ public:
 private:
     SkeletonPose pose_{nullptr};
     AnimationState state_{nullptr};
-    /// The atlas texture, loaded as any picture file is, so a missing one shows its stand-in and is listed.
-    Ptr<Sprite> page_;
+    /// The atlas texture, from the texture cache: a missing one shows its stand-in and is listed as missing.
+    Ptr<Texture> texture_;
     float scale_ = 1;
     std::vector<PlacedPicture> pictures_;
 };
