@@ -1,3 +1,4 @@
+#include "AllocationCount.h"
 #include "PictureFixture.h"
 
 #include "engine/base/Log.h"
@@ -95,6 +96,25 @@ TEST_F(PictureNodeTest, ASpriteTakesItsPicturesSize) {
     EXPECT_EQ(empty->shownPicture(), frame("doctor_01.png"));
     empty->picture(file("ui/frame.png"));
     EXPECT_EQ(empty->contentSize(), Size(3, 3));
+}
+
+TEST_F(PictureNodeTest, AWalkingSpriteAllocatesNothing) {
+    // Frame names too long to sit inside a short text, as the figures' walks have them.
+    std::vector<Ptr<SpriteFrame>> walk;
+    for (const char* name : {"civilservantgreenwalk_01.png", "civilservantgreenwalk_02.png", "ui/longer/walk.png"}) {
+        walk.push_back(std::make_shared<SpriteFrame>(*graphics->frames().find("doctor_01.png")));
+        walk.back()->name = name;
+    }
+    const Ptr<Sprite> sprite = create<Sprite>(walk[0]);
+    for (const Ptr<SpriteFrame>& step : walk)
+        sprite->spriteFrame(step);
+    const long before = testing::allocationCount();
+    for (int i = 0; i < 30; ++i)
+        sprite->spriteFrame(walk[i % 2]);
+    EXPECT_EQ(testing::allocationCount() - before, 0);
+    EXPECT_EQ(sprite->shownPicture(), frame("civilservantgreenwalk_02.png"));
+    sprite->spriteFrame(walk[2]);
+    EXPECT_EQ(sprite->shownPicture(), file("ui/longer/walk.png"));
 }
 
 TEST_F(PictureNodeTest, ASpriteDrawsMirroredAndGlows) {

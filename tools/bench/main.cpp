@@ -14,23 +14,80 @@ std::vector<Ratio>& ratios() {
     return all;
 }
 
-/// Shows the timings as usual and keeps each benchmark's mean real time per iteration.
+std::vector<Ceiling>& ceilings() {
+    static std::vector<Ceiling> all;
+    return all;
+}
+
+/// Shows the timings as usual and keeps each benchmark's mean real time per iteration, in seconds whatever unit
+/// it is shown in, and its counters.
 class KeepingReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0)
-                times[run.benchmark_name()] = run.GetAdjustedRealTime();
+            if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
+                times[run.benchmark_name()] = run.real_accumulated_time / static_cast<double>(run.iterations);
+                for (const auto& [name, counter] : run.counters)
+                    counters[run.benchmark_name()][name] = counter.value;
+            }
     }
 
     std::map<std::string, double> times;
+    std::map<std::string, std::map<std::string, double>> counters;
 };
+
+/// Prints the ratios; false when one is over its limit. A ratio whose benchmarks did not run is left out.
+bool printRatios(const KeepingReporter& reporter) {
+    bool withinLimits = true;
+    for (const Ratio& ratio : ratios()) {
+        const auto measured = reporter.times.find(ratio.measured);
+        const auto baseline = reporter.times.find(ratio.baseline);
+        if (measured == reporter.times.end() || baseline == reporter.times.end() || baseline->second <= 0)
+            continue;
+        const double value = measured->second / baseline->second;
+        const bool within = value <= ratio.limit;
+        withinLimits = withinLimits && within;
+        fmt::print("{} / {} = {:.3g} (at most {:.3g}){}\n", ratio.measured, ratio.baseline, value, ratio.limit,
+                   within ? "" : "  TOO SLOW");
+    }
+    return withinLimits;
+}
+
+/// Prints the ceilings; false when a figure is over its limit.
+bool printCeilings(const KeepingReporter& reporter) {
+    bool withinLimits = true;
+    for (const Ceiling& ceiling : ceilings()) {
+        double value = 0;
+        if (ceiling.counter.empty()) {
+            const auto time = reporter.times.find(ceiling.measured);
+            if (time == reporter.times.end())
+                continue;
+            value = time->second * 1000;
+        } else {
+            const auto counters = reporter.counters.find(ceiling.measured);
+            if (counters == reporter.counters.end() || !counters->second.contains(ceiling.counter))
+                continue;
+            value = counters->second.at(ceiling.counter);
+        }
+        const bool within = value <= ceiling.limit;
+        withinLimits = withinLimits && within;
+        const std::string what = ceiling.counter.empty() ? "ms" : ceiling.counter;
+        fmt::print("{} {} = {:.3f} (at most {:.3f}){}\n", ceiling.measured, what, value, ceiling.limit,
+                   within ? "" : "  OVER");
+    }
+    return withinLimits;
+}
 
 } // namespace
 
 bool addRatio(Ratio ratio) {
     ratios().push_back(std::move(ratio));
+    return true;
+}
+
+bool addCeiling(Ceiling ceiling) {
+    ceilings().push_back(std::move(ceiling));
     return true;
 }
 
@@ -45,17 +102,7 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    bool withinLimits = true;
-    for (const Ratio& ratio : ratios()) {
-        const auto measured = reporter.times.find(ratio.measured);
-        const auto baseline = reporter.times.find(ratio.baseline);
-        if (measured == reporter.times.end() || baseline == reporter.times.end() || baseline->second <= 0)
-            continue;
-        const double value = measured->second / baseline->second;
-        const bool within = value <= ratio.limit;
-        withinLimits = withinLimits && within;
-        fmt::print("{} / {} = {:.2f} (at most {:.2f}){}\n", ratio.measured, ratio.baseline, value, ratio.limit,
-                   within ? "" : "  TOO SLOW");
-    }
-    return withinLimits ? 0 : 2;
+    const bool ratiosWithin = printRatios(reporter);
+    const bool ceilingsWithin = printCeilings(reporter);
+    return ratiosWithin && ceilingsWithin ? 0 : 2;
 }

@@ -9,9 +9,11 @@
 namespace marlovex {
 namespace {
 
-/// A name with a folder is a picture file; a bare name is a sheet frame.
-Picture pictureNamed(const std::string& name) {
-    return name.find('/') == std::string::npos ? frame(name) : file(name);
+/// Names `shown` after a frame: a name with a folder is a picture file, a bare name a sheet frame. The name is
+/// copied into the text already held, so a figure stepping through its walk allocates nothing per frame.
+void nameAfter(Picture& shown, const std::string& name) {
+    shown.kind = name.find('/') == std::string::npos ? Picture::Kind::Frame : Picture::Kind::File;
+    shown.name.assign(name);
 }
 
 } // namespace
@@ -43,7 +45,7 @@ Sprite& Sprite::picture(const Picture& picture) {
 Sprite& Sprite::spriteFrame(Ptr<SpriteFrame> frame) {
     frame_ = std::move(frame);
     if (frame_) {
-        picture_ = pictureNamed(frame_->name);
+        nameAfter(picture_, frame_->name);
         contentSize(frame_->originalSize);
     } else {
         picture_ = {};
