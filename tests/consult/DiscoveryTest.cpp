@@ -15,6 +15,7 @@ medicine_item recipe(int number, int have, int perfect = 1) {
 
 std::vector<int> numbers(const std::vector<medicine_item>& medicines) {
     std::vector<int> out;
+    out.reserve(medicines.size());
     for (const auto& m : medicines)
         out.push_back(m.i_no);
     return out;
