@@ -93,8 +93,9 @@ void GameScene::addButtons() {
     speedText = &button(file("ui/gamespeed_toggle_text.png"), centre + 140, "SPEED");
     speedButton = &button(file("ui/gamespeed_toggle_btn_01.png"), centre + 250, "");
 
+    // The sign is pixel art like the rest, so it stands at the pixel scale to be seen over the ward's tab.
     auto& stop = add<Sprite>(file("ui/stop_icon.png"));
-    stop.anchor(0.5f, 0).at(centre - 286, 1450).scale(0.3f).tag(kStopIconTag).visible(false).order(kHudOrder);
+    stop.anchor(0.5f, 0).at(centre - 286, 1450).scale(kPixelScale).tag(kStopIconTag).visible(false).order(kHudOrder);
     stopIcon = &stop;
 }
 

@@ -2,6 +2,7 @@
 
 #include "clinic/Physician.h"
 #include "clinic/SavePopups.h"
+#include "engine/base/MissingAssets.h"
 #include "engine/render/NineSlice.h"
 #include "engine/render/ProgressTimer.h"
 #include "engine/render/Sprite.h"
@@ -151,6 +152,23 @@ TEST_F(ClinicTest, FameBarFillsByTheLevelsNeed) {
     EXPECT_TRUE(recording.host.takeCalls().empty());
 }
 
+TEST_F(ClinicTest, IncomeBonusIsTheCostumesAndTheWornTitles) {
+    struct Case {
+        const char* sql;
+        int bonus;
+    };
+    // Costume 2 brings 5 %, title 4 60 %; a title the table no longer holds brings nothing.
+    const Case cases[] = {{"UPDATE UserTable SET u_wear = 1, u_title = 0;", 0},
+                          {"UPDATE UserTable SET u_wear = 2, u_title = 4;", 65},
+                          {"DELETE FROM TitleTable WHERE t_no > 2;", 5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sql);
+        store(c.sql);
+        open();
+        EXPECT_EQ(Player::u_goldup, c.bonus);
+    }
+}
+
 TEST_F(ClinicTest, MusicStartsOnlyWhenTheClinicOpensItselfWithSoundOn) {
     struct Case {
         StartKind start;
@@ -218,12 +236,28 @@ TEST_F(ClinicTest, ToastPopsHoldsAndShrinksAwayAndRestartsForANewMessage) {
     EXPECT_NEAR(toast->scale(), 0, 0.01);
 }
 
-TEST_F(ClinicTest, ScreenshotOfTheFrontRoom) {
-    open();
+TEST_F(ClinicTest, EveryPictureOfTheScreenIsFoundAndShotsAreTaken) {
+    missingAssets::take();
+    GameScene& scene = open();
     frames(30);
-    const std::string path = (std::filesystem::current_path() / "clinic_front_room.png").string();
-    ASSERT_TRUE(shot(path));
-    EXPECT_TRUE(std::filesystem::exists(path));
+    EXPECT_EQ(missingAssets::take(), std::vector<std::string>{});
+    const std::filesystem::path folder = std::filesystem::current_path();
+    ASSERT_TRUE(shot((folder / "clinic_front_room.png").string()));
+
+    // The hidden pieces, shown for a look: the visitor's request, the note, a toast and the quit dialog.
+    store("UPDATE UserTable SET u_back = 5, u_tear = 20;");
+    GameScene& grown = open();
+    grown.questDialog->visible(true);
+    grown.savePopups->visible(true);
+    grown.stopIcon->visible(true);
+    grown.tutorialArrow->visible(true);
+    GameScene::showToast("환자가 죽었습니다!ㅠㅠ");
+    frames(30);
+    ASSERT_TRUE(shot((folder / "clinic_dialogs.png").string()));
+    grown.quitLayer->visible(true);
+    ASSERT_TRUE(shot((folder / "clinic_quit.png").string()));
+    EXPECT_EQ(missingAssets::take(), std::vector<std::string>{});
+    (void)scene;
 }
 
 } // namespace
