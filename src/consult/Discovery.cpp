@@ -1,0 +1,42 @@
+#include "consult/Discovery.h"
+
+#include <algorithm>
+
+namespace marlovex {
+namespace {
+
+auto byNumber(int recipeNo) {
+    return [recipeNo](const medicine_item& m) { return m.i_no == recipeNo; };
+}
+
+} // namespace
+
+int checkPerfect(const std::vector<medicine_item>& medicines, int recipeNo) {
+    int perfect = 0;
+    for (const medicine_item& medicine : medicines)
+        if (medicine.i_no == recipeNo)
+            perfect = medicine.i_perfect;
+    return perfect;
+}
+
+bool addKnownRecipe(std::vector<medicine_item>& medicines, const medicine_item& recipe) {
+    if (std::ranges::any_of(medicines, byNumber(recipe.i_no)))
+        return false;
+    medicines.push_back(recipe);
+    return true;
+}
+
+MadeDose addMadeDose(std::vector<medicine_item>& medicines, int recipeNo) {
+    const auto found = std::ranges::find_if(medicines, byNumber(recipeNo));
+    if (found == medicines.end())
+        return MadeDose::Unknown;
+    if (found->i_have <= 0) {
+        found->i_have += 1;
+        return MadeDose::BackInStock;
+    }
+    found->i_have += 1;
+    std::rotate(medicines.begin(), found, found + 1);
+    return MadeDose::MovedToFront;
+}
+
+} // namespace marlovex

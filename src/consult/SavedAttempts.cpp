@@ -1,0 +1,33 @@
+#include "consult/SavedAttempts.h"
+
+#include "consult/ConsultChecks.h"
+#include "data/imageController.h"
+
+#include <algorithm>
+
+namespace marlovex {
+
+std::string_view noteTitle(const patient_item& patient) {
+    if (patient.p_danger != 0)
+        return kUnrecordedDisease;
+    if (mostlyHidden(patient))
+        return kNotYetKnown;
+    return diseaseLabel(patient);
+}
+
+std::optional<std::string_view> attemptsRefusal(bool recipeKnown, int disease, std::string_view title) {
+    if (recipeKnown)
+        return "이미 약을 발견하셨습니다!!!";
+    if (disease == kUnidentifiedDisease)
+        return "병명이 없는것은 퍼펙트 약이 없습니다!";
+    if (title == kNotYetKnown)
+        return "병명을 알면 확인할 수 있습니다!";
+    return std::nullopt;
+}
+
+int correctHerbs(const std::vector<int>& mix, const std::vector<int>& recipeHerbs) {
+    return static_cast<int>(std::ranges::count_if(
+        mix, [&](int herb) { return std::ranges::find(recipeHerbs, herb) != recipeHerbs.end(); }));
+}
+
+} // namespace marlovex
