@@ -19,6 +19,11 @@ int checkPerfect(const std::vector<medicine_item>& medicines, int recipeNo) {
     return perfect;
 }
 
+void refreshPerfect(dkmedicine_item& mix, const std::vector<medicine_item>& medicines) {
+    if (mix.i_count != kNone)
+        mix.i_perfect = checkPerfect(medicines, mix.i_count);
+}
+
 bool addKnownRecipe(std::vector<medicine_item>& medicines, const medicine_item& recipe) {
     if (std::ranges::any_of(medicines, byNumber(recipe.i_no)))
         return false;

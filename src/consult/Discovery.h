@@ -12,6 +12,10 @@ namespace marlovex {
 /// 1 when the recipe is among the known ones, else 0; the last entry of that number decides.
 int checkPerfect(const std::vector<medicine_item>& medicines, int recipeNo);
 
+/// A mix of a recipe found since it was made counts as that known recipe: its perfect mark is read afresh from
+/// the known recipes before it is given. A mix of no recipe is left as it is.
+void refreshPerfect(dkmedicine_item& mix, const std::vector<medicine_item>& medicines);
+
 /// A recipe joins the known ones only if it is not known yet, so that it is listed and counted once. True when
 /// it was added, which is when its discovery counts for the achievements.
 bool addKnownRecipe(std::vector<medicine_item>& medicines, const medicine_item& recipe);

@@ -15,6 +15,20 @@ std::string_view noteTitle(const patient_item& patient) {
     return diseaseLabel(patient);
 }
 
+NoteSymptoms noteSymptoms(const patient_item& patient) {
+    NoteSymptoms note;
+    note.symptoms.fill(-1);
+    note.states.fill(-1);
+    const std::size_t count = patient.p_symptom.size();
+    if (count > note.symptoms.size())
+        return note;
+    for (std::size_t i = 0; i < count; ++i) {
+        note.symptoms[i] = patient.p_symptom[i];
+        note.states[i] = i < patient.p_symptomc.size() ? static_cast<int>(patient.p_symptomc[i]) : 0;
+    }
+    return note;
+}
+
 std::optional<std::string_view> attemptsRefusal(bool recipeKnown, int disease, std::string_view title) {
     if (recipeKnown)
         return "이미 약을 발견하셨습니다!!!";

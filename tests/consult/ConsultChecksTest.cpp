@@ -44,6 +44,17 @@ TEST(ConsultChecksTest, TheDiseaseIsNamedUnlessMostSymptomsAreHiddenOrItCannotBe
     }
 }
 
+TEST(ConsultChecksTest, TheNoteShowsUpToFiveSymptomsAndNoneOfALongerList) {
+    patient_item patient = patientWith({S::Shown, S::Hidden, S::Cured});
+    patient.p_symptom = {4, 9, 13};
+    const NoteSymptoms three = noteSymptoms(patient);
+    EXPECT_EQ(three.symptoms, (std::array<int, 5>{4, 9, 13, -1, -1}));
+    EXPECT_EQ(three.states, (std::array<int, 5>{0, 1, 2, -1, -1}));
+    const patient_item seven = patientWith(std::vector<S>(7, S::Shown));
+    EXPECT_EQ(noteSymptoms(seven).symptoms, (std::array<int, 5>{-1, -1, -1, -1, -1}));
+    EXPECT_EQ(noteSymptoms(seven).states, (std::array<int, 5>{-1, -1, -1, -1, -1}));
+}
+
 TEST(ConsultChecksTest, DischargeArmsOnceInTheWardForARecoveredPatient) {
     using T = TreatmentState;
     EXPECT_TRUE(armsDischarge(true, 90, false, T::AllCured));

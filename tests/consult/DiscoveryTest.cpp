@@ -28,6 +28,20 @@ TEST(DiscoveryTest, ARecipeIsKnownByItsLastEntry) {
     EXPECT_EQ(checkPerfect({}, 3), 0);
 }
 
+TEST(DiscoveryTest, AMixReadsItsRecipesKnownMarkAfreshBeforeItIsGiven) {
+    const std::vector<medicine_item> medicines{recipe(3, 0), recipe(8, 1)};
+    const struct {
+        int count, perfectBefore, perfectAfter;
+    } cases[] = {{8, 0, 1}, {5, 1, 0}, {kNone, 1, 1}, {kNone, 0, 0}};
+    for (const auto& c : cases) {
+        dkmedicine_item mix;
+        mix.i_count = c.count;
+        mix.i_perfect = c.perfectBefore;
+        refreshPerfect(mix, medicines);
+        EXPECT_EQ(mix.i_perfect, c.perfectAfter) << c.count;
+    }
+}
+
 TEST(DiscoveryTest, ARecipeIsDiscoveredOnce) {
     std::vector<medicine_item> medicines{recipe(3, 0)};
     EXPECT_TRUE(addKnownRecipe(medicines, recipe(8, 0)));
