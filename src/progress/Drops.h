@@ -1,0 +1,28 @@
+#pragma once
+
+#include "data/Numbering.h"
+
+#include <array>
+#include <optional>
+
+// Curios that patients leave behind: each job drops one of its two with a chance of a few percent.
+
+namespace marlovex {
+
+class Random;
+
+/// Drop chance in percent, by job.
+inline constexpr std::array<int, kJobCount> dropChance{6, 5, 4, 4, 6, 4, 4, 4, 5, 4, 4,
+                                                       4, 4, 4, 4, 4, 4, 4, 5, 5, 1, 5};
+/// The two curios that a patient of each job can drop.
+inline constexpr std::array<std::array<int, 2>, kJobCount> dropItems{
+    {{0, 1},   {0, 1},   {2, 3},   {4, 4},   {5, 6},   {7, 7},   {8, 9},   {10, 11}, {12, 13}, {14, 15}, {16, 16},
+     {17, 17}, {18, 18}, {19, 20}, {21, 22}, {21, 23}, {23, 22}, {24, 24}, {25, 25}, {26, 27}, {28, 28}, {29, 29}}};
+
+/// A chance in percent comes up when a roll from 1 to 100 lies at or below it.
+bool chanceComesUp(int percent, Random& chance);
+
+/// The curio that a leaving patient of the job drops, if any.
+std::optional<int> rollCurio(int job, Random& chance);
+
+} // namespace marlovex
