@@ -1,11 +1,11 @@
 #include "clinic/GameScene.h"
 
+#include "clinic/Visitor.h"
 #include "engine/render/Sprite.h"
 #include "ui/Looks.h"
 
 #include <array>
 #include <fmt/format.h>
-#include <optional>
 #include <string_view>
 
 namespace marlovex {
@@ -22,8 +22,6 @@ struct Decoration {
 };
 
 struct RoomLook {
-    /// The visitor threshold that comes with the step; none keeps the one set before.
-    std::optional<int> visitorThreshold;
     std::array<Decoration, 3> decorations;
     int decorationCount;
 };
@@ -33,12 +31,11 @@ constexpr float kDecorationDelay = 0.1f;
 /// Steps 1 to 5; the last step looks like the fifth. Step 2's second candle flickers between frames 1 and 3, which
 /// is drawn apart below.
 constexpr std::array<RoomLook, 5> kRooms{{
-    {std::nullopt, {{{"step01candle_{:02d}.png", 2, 219, 94}}}, 1},
-    {497, {{{"step02candle_01_{:02d}.png", 2, 74, 81}}}, 1},
-    {496, {{{"step03candle_{:02d}.png", 2, 86, 110}}}, 1},
-    {495, {{{"step04lamp_01_{:02d}.png", 2, 55, 126, true}, {"step04lamp_02_{:02d}.png", 4, 126, 84}}}, 2},
-    {495,
-     {{{"step05deco_{:02d}.png", 2, 177, 44},
+    {{{{"step01candle_{:02d}.png", 2, 219, 94}}}, 1},
+    {{{{"step02candle_01_{:02d}.png", 2, 74, 81}}}, 1},
+    {{{{"step03candle_{:02d}.png", 2, 86, 110}}}, 1},
+    {{{{"step04lamp_01_{:02d}.png", 2, 55, 126, true}, {"step04lamp_02_{:02d}.png", 4, 126, 84}}}, 2},
+    {{{{"step05deco_{:02d}.png", 2, 177, 44},
        {"step05butterfly_{:02d}.png", 3, 122, 63},
        {"step05lamp_{:02d}.png", 2, 241, 86}}},
      3},
@@ -68,8 +65,7 @@ void GameScene::changeBackUi(int step) {
     if (looked == 2)
         addDecoration(base, namedFrames({"step02candle_02_01.png", "step02candle_02_03.png"}, kDecorationDelay), 188,
                       73, false);
-    if (room.visitorThreshold)
-        visitorThreshold = *room.visitorThreshold;
+    visitorThreshold = marlovex::visitorThreshold(step, visitorThreshold);
 }
 
 } // namespace marlovex

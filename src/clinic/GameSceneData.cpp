@@ -4,7 +4,8 @@
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
-#include "ui/Hud.h"
+#include "progress/Levels.h"
+#include "progress/Pay.h"
 
 #include <array>
 #include <string_view>
@@ -20,13 +21,6 @@ constexpr std::array<std::string_view, 17> kPreloadedEffects{
     "res/levelup.wav",     "res/successe.wav"};
 
 constexpr std::string_view kMusic = "res/backmusic.mp3";
-
-/// The worn costume's income bonus and the worn title's. A title the list lacks gives nothing.
-int incomeBonus(const std::vector<titleItem>& titles) {
-    const int costume = Player::wearCount[static_cast<std::size_t>(kCostumes.clamp(Player::u_wear) - 1)];
-    const bool hasTitle = Player::u_title >= 0 && static_cast<std::size_t>(Player::u_title) < titles.size();
-    return costume + (hasTitle ? titles[static_cast<std::size_t>(Player::u_title)].t_gold : 0);
-}
 
 } // namespace
 
@@ -59,8 +53,8 @@ void GameScene::loadPlayer() {
         first_arr = *hints;
     for (const int hint : first_arr)
         logDebug("database db select first_arr : {}", hint);
-    Player::u_goldup = incomeBonus(titles);
-    userTick = famePercentPerPoint(Player::u_tear);
+    Player::u_goldup = incomeBonus(Player::u_wear, titles, Player::u_title);
+    userTick = marlovex::userTick(Player::u_tear).value_or(0);
 }
 
 void GameScene::startSounds() {

@@ -2,10 +2,12 @@
 
 #include "clinic/Physician.h"
 #include "data/Player.h"
+#include "data/imageController.h"
 #include "engine/base/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Menu.h"
+#include "progress/Levels.h"
 #include "ui/Looks.h"
 #include "ui/TabBar.h"
 #include "ui/Toast.h"
@@ -72,7 +74,11 @@ void GameScene::addHud() {
 
 void GameScene::refreshHud() {
     showGold(hud, Player::u_gold);
-    showFame(hud, Player::u_fame, Player::u_tear);
+    if (Player::u_tear >= kLastLevel)
+        showLastLevel(hud);
+    else
+        showFame(hud, fameBarPercent(Player::u_tear, Player::u_fame), Player::u_fame,
+                 imageController::_exp[static_cast<std::size_t>(kLevels.clamp(Player::u_tear))]);
     showDeaths(hud, Player::u_death);
 }
 

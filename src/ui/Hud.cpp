@@ -1,7 +1,5 @@
 #include "ui/Hud.h"
 
-#include "data/Numbering.h"
-#include "data/imageController.h"
 #include "engine/render/ProgressTimer.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/CharMapLabel.h"
@@ -66,24 +64,16 @@ Hud addHud(Node& parent, float centreX, int order) {
     return hud;
 }
 
-float famePercentPerPoint(int level) {
-    if (!kLevels.contains(level) || level == kLastLevel)
-        return 0;
-    const int needed = imageController::_exp[static_cast<std::size_t>(level)];
-    return needed > 0 ? 100.0f / static_cast<float>(needed) : 0;
+void showFame(Hud& hud, float percent, int fame, int needed) {
+    hud.maxLevelMark->visible(false);
+    hud.fameBar->percentage(percent);
+    hud.fameLabel->text(fmt::format("{} / {}", fame, needed));
 }
 
-void showFame(Hud& hud, int fame, int level) {
-    const bool last = level >= kLastLevel;
-    hud.maxLevelMark->visible(last);
-    if (last) {
-        hud.fameBar->percentage(100);
-        hud.fameLabel->text("");
-        return;
-    }
-    hud.fameBar->percentage(famePercentPerPoint(level) * static_cast<float>(fame));
-    const int needed = imageController::_exp[static_cast<std::size_t>(kLevels.clamp(level))];
-    hud.fameLabel->text(fmt::format("{} / {}", fame, needed));
+void showLastLevel(Hud& hud) {
+    hud.maxLevelMark->visible(true);
+    hud.fameBar->percentage(100);
+    hud.fameLabel->text("");
 }
 
 void showGold(Hud& hud, int gold) {

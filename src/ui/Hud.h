@@ -23,12 +23,10 @@ struct Hud {
 /// Builds the HUD on `parent` at drawing order `order`, about the screen's centre line x = `centreX`.
 Hud addHud(Node& parent, float centreX, int order);
 
-/// The share of the fame bar that one fame point fills at `level`, in percent; 0 at the last level, which has no
-/// next one.
-float famePercentPerPoint(int level);
-
-/// Fame toward the next level; at the last level the bar is full, the counter empty and the mark plays.
-void showFame(Hud& hud, int fame, int level);
+/// Fame toward the next level: the bar at `percent`, the counter "fame / needed".
+void showFame(Hud& hud, float percent, int fame, int needed);
+/// The last level has no next one: the bar full, the counter empty and the mark playing.
+void showLastLevel(Hud& hud);
 void showGold(Hud& hud, int gold);
 void showDeaths(Hud& hud, int deaths);
 
