@@ -10,6 +10,7 @@
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Menu.h"
+#include "ui/SpeechBubble.h"
 #include "ui/TabBar.h"
 
 #include <filesystem>
@@ -252,6 +253,10 @@ TEST_F(ClinicTest, EveryPictureOfTheScreenIsFoundAndShotsAreTaken) {
     grown.stopIcon->visible(true);
     grown.tutorialArrow->visible(true);
     GameScene::showToast("환자가 죽었습니다!ㅠㅠ");
+    addSpeechBubble(grown, "환자가 오는속도를 조절할 수 있어요!", BubbleTail::Up)
+        .at(grown.visibleSize.width / 2 + 250, 1750)
+        .order(2);
+    addSpeechBubble(grown, "저 입원을 해야겠어요!").at(grown.visibleSize.width / 2 + 100, 1650).order(4);
     frames(30);
     ASSERT_TRUE(shot((folder / "clinic_dialogs.png").string()));
     grown.quitLayer->visible(true);
