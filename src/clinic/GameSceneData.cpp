@@ -1,0 +1,73 @@
+#include "clinic/GameScene.h"
+
+#include "data/Player.h"
+#include "engine/audio/Audio.h"
+#include "engine/base/Log.h"
+#include "engine/core/Director.h"
+#include "progress/Levels.h"
+#include "progress/Pay.h"
+
+#include <array>
+#include <string_view>
+
+namespace marlovex {
+namespace {
+
+/// Read ahead at a start from the intro, so the first press already sounds. The first tutorial reads the same.
+constexpr std::array<std::string_view, 17> kPreloadedEffects{
+    "res/btn_01.wav",      "res/coindrop.wav", "res/coinget.wav", "res/cashreg.wav",   "res/error.wav",
+    "res/eatmedicine.wav", "res/wake.wav",     "res/getitem.wav", "res/tabclick.wav",  "res/jjuggu.wav",
+    "res/perfect.wav",     "res/hits.wav",     "res/chance.wav",  "res/exclaming.wav", "res/inspot.wav",
+    "res/levelup.wav",     "res/successe.wav"};
+
+constexpr std::string_view kMusic = "res/backmusic.mp3";
+
+} // namespace
+
+void GameScene::initData() {
+    touch_okay = 0.1f;
+    visitorThreshold = 497;
+    speedFactor = 2.0f;
+    spawnInterval = 3000;
+    queueGap = 150;
+    saveDisease = kNone;
+    markedBed = kNone;
+    questKind = kNone;
+    noteSymptoms.fill(-1);
+    noteStates.fill(-1);
+    nowPatientLock = true;
+}
+
+void GameScene::loadPlayer() {
+    Player::InitData();
+    db.selectUser();
+    db.selectMainItem(Player::u_back);
+    titles = db.selectTitle();
+    firstState = db.selectDb();
+    dkMedicines = db.selectDK();
+    medicines = db.selectM();
+    results = db.selectR();
+    wearHave = db.selectWear();
+    chimHave = db.selectChim();
+    if (const auto hints = db.selectFirstArg())
+        first_arr = *hints;
+    for (const int hint : first_arr)
+        logDebug("database db select first_arr : {}", hint);
+    Player::u_goldup = incomeBonus(Player::u_wear, titles, Player::u_title);
+    userTick = marlovex::userTick(Player::u_tear).value_or(0);
+}
+
+void GameScene::startSounds() {
+    if (Player::u_start == StartKind::FirstTutorial) {
+        // The first tutorial has read the effects and started the music already.
+        Player::u_start = StartKind::Clinic;
+        return;
+    }
+    Audio& audio = Director::get().audio();
+    for (const std::string_view effect : kPreloadedEffects)
+        audio.preloadEffect(std::string(effect));
+    if (Player::u_sound == 1)
+        audio.playMusic(std::string(kMusic), true);
+}
+
+} // namespace marlovex

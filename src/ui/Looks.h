@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/core/Ptr.h"
+#include "engine/render/Picture.h"
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+// How the game's pixel art is put on screen: every picture at one scale, and the frame animations that play on
+// sprites, built from numbered frame names or taken from the shared registry by name.
+
+namespace marlovex {
+
+class Sprite;
+
+/// Pixel art stands at five design units a picture pixel unless a layout says otherwise.
+inline constexpr float kPixelScale = 5;
+
+/// The frames `pattern` names with the numbers first to first + count - 1 ("step01candle_{:02d}.png"), each shown
+/// for `delay` seconds. A frame that no loaded sheet holds shows its stand-in.
+Ptr<Animation> numberedFrames(std::string_view pattern, int first, int count, float delay);
+/// The frames named, in order.
+Ptr<Animation> namedFrames(std::initializer_list<std::string_view> names, float delay);
+
+/// The registered animation of that name; null, with an error line, when nobody registered it.
+Ptr<Animation> registeredAnimation(std::string_view name);
+
+/// Plays `animation` on the sprite over and over; a null animation leaves the sprite as it is.
+Sprite& loopAnimation(Sprite& sprite, const Ptr<Animation>& animation);
+
+} // namespace marlovex

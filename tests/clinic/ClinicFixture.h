@@ -1,0 +1,109 @@
+#pragma once
+
+// A new player's clinic without a window: a fresh save file, the sheets the front room draws from, the shared
+// animations the HUD plays, an offscreen frame for screenshots and a director over recording services.
+
+#include "clinic/GameScene.h"
+#include "data/Database.h"
+#include "data/Player.h"
+#include "data/firstinput.h"
+#include "engine/ServicesFixture.h"
+#include "engine/base/Files.h"
+#include "engine/core/Director.h"
+#include "engine/platform/Services.h"
+#include "engine/render/AnimationCache.h"
+#include "engine/render/FrameCache.h"
+#include "engine/render/GraphicsSet.h"
+#include "engine/render/SdlRenderer.h"
+#include "ui/Looks.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace marlovex::testing {
+
+class ClinicTest : public ::testing::Test {
+protected:
+    static constexpr std::array<std::string_view, 8> kSheets{"ui/lastimg.plist",       "character/velmun_costume.plist",
+                                                             "ui/velmunui.plist",      "ui/another_img.plist",
+                                                             "ui/questbtn.plist",      "ui/danup.plist",
+                                                             "ui/tutorial_last.plist", "ui/popup_img.plist"};
+
+    struct SharedLook {
+        std::string_view name;
+        std::string_view pattern;
+        int frames;
+    };
+    /// The registered animations that the HUD plays; loading registers them in the game.
+    static constexpr std::array<SharedLook, 4> kHudLooks{{{"fameicon", "feme_icon_{:02d}.png", 14},
+                                                          {"spincoin", "spincoin_{:02d}.png", 6},
+                                                          {"death", "death_{:02d}.png", 11},
+                                                          {"maxlevel", "levelmax_{:02d}.png", 8}}};
+
+    void SetUp() override {
+        setWritableDirectory(directory.path.string() + "/");
+        ASSERT_TRUE(firstinput().makeDB(savePath()).ok());
+        graphics = GraphicsSet::offscreen(1080, 1920, {1080, 1920});
+        ASSERT_NE(graphics, nullptr);
+        services = recording.services();
+        director = std::make_unique<Director>(services, graphics->graphics());
+        director->setFrameSize({1080, 1920});
+        director->setDesignResolution({1080, 1920});
+        for (std::string_view sheet : kSheets)
+            graphics->frames().addSheet(sheet);
+        for (const SharedLook& look : kHudLooks)
+            graphics->animations().add(std::string(look.name), numberedFrames(look.pattern, 1, look.frames, 0.1f));
+        Player::u_start = StartKind::NotYet;
+    }
+
+    void TearDown() override {
+        director.reset();
+        graphics.reset();
+        setWritableDirectory("");
+    }
+
+    std::string savePath() const { return directory.path.string() + "/tovrel.sqlite"; }
+
+    /// Changes the stored player before the clinic opens.
+    void store(const std::string& sql) { ASSERT_TRUE(Database(savePath()).execute(sql)); }
+
+    /// Opens the clinic as the running scene and lets one frame pass.
+    GameScene& open() {
+        Ptr<Scene> scene = GameScene::createScene();
+        director->runWithScene(scene);
+        frames(1);
+        clinic = scene->children().empty() ? nullptr : std::dynamic_pointer_cast<GameScene>(scene->children()[0]);
+        if (!clinic)
+            ADD_FAILURE() << "the scene holds no clinic";
+        return *clinic;
+    }
+
+    void frames(int count, double seconds = 1.0 / 60) {
+        for (int i = 0; i < count; ++i) {
+            recording.clock.advance(seconds);
+            director->frame(seconds);
+        }
+    }
+
+    /// Draws the running scene into a PNG.
+    bool shot(const std::string& path) {
+        SdlRenderer& renderer = graphics->renderer();
+        renderer.beginFrame();
+        director->draw(renderer);
+        renderer.endFrame();
+        return renderer.savePng(path);
+    }
+
+    TempDirectory directory;
+    RecordingServices recording{1};
+    Services services;
+    std::unique_ptr<GraphicsSet> graphics;
+    std::unique_ptr<Director> director;
+    Ptr<GameScene> clinic;
+};
+
+} // namespace marlovex::testing
