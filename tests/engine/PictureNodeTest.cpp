@@ -71,6 +71,21 @@ protected:
     std::unique_ptr<Director> director;
 };
 
+// Layouts give a picture's centre unless they name another anchor; plain nodes stand on their corner.
+TEST_F(PictureNodeTest, PicturesAreAnchoredAtTheirCentreAndPlainNodesAtTheirCorner) {
+    const Vec2 centre(0.5f, 0.5f);
+    EXPECT_EQ(create<Sprite>(frame("doctor_01.png"))->anchor(), centre);
+    EXPECT_EQ(create<Sprite>()->anchor(), centre);
+    EXPECT_EQ(create<NineSlice>(file("ui/frame.png"))->anchor(), centre);
+    EXPECT_EQ(create<ProgressTimer>(file("ui/pair.png"))->anchor(), centre);
+    EXPECT_EQ(create<Node>()->anchor(), Vec2(0, 0));
+    EXPECT_EQ(create<DrawNode>()->anchor(), Vec2(0, 0));
+
+    auto doctor = create<Sprite>(frame("doctor_01.png"));
+    doctor->at(100, 200).scale(5);
+    EXPECT_EQ(doctor->boundingBox(), Rect(100 - 70, 200 - 75, 140, 150));
+}
+
 TEST_F(PictureNodeTest, ASpriteTakesItsPicturesSize) {
     ErrorRecorder errors;
     struct Case {

@@ -59,6 +59,10 @@ Rect thirdsOf(Size picture) {
     return {picture.width / 3, picture.height / 3, picture.width / 3, picture.height / 3};
 }
 
+NineSlice::NineSlice() {
+    anchor(0.5f, 0.5f);
+}
+
 bool NineSlice::init() {
     return true;
 }

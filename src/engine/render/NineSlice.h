@@ -29,6 +29,7 @@ Rect thirdsOf(Size picture);
 /// It starts at the picture's own size. Its pieces are recomputed only when the size or the picture changes.
 class NineSlice : public Node {
 public:
+    NineSlice();
     bool init() override;
     /// Cut in thirds.
     bool init(const Picture& shown);

@@ -50,6 +50,10 @@ Vec2 edgePoint(Vec2 from, float angle) {
 
 } // namespace
 
+ProgressTimer::ProgressTimer() {
+    anchor(0.5f, 0.5f);
+}
+
 bool ProgressTimer::init() {
     fan_.reserve(std::size_t{3} * 6);
     return true;

@@ -15,6 +15,7 @@ namespace marlovex {
 /// twelve o'clock about its midpoint. The percentage is clamped to 0..100.
 class ProgressTimer : public Node {
 public:
+    ProgressTimer();
     enum class Type { Bar, Radial };
 
     bool init() override;

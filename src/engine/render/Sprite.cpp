@@ -18,7 +18,10 @@ void nameAfter(Picture& shown, const std::string& name) {
 
 } // namespace
 
-Sprite::Sprite() = default;
+// A picture turns and scales about its centre unless a layout says otherwise.
+Sprite::Sprite() {
+    anchor(0.5f, 0.5f);
+}
 Sprite::~Sprite() = default;
 
 bool Sprite::init() {

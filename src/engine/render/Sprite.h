@@ -5,7 +5,8 @@
 
 namespace marlovex {
 
-/// A node that shows a picture: a sheet frame or a file, with mirroring, tint and blending.
+/// A node that shows a picture: a sheet frame or a file, with mirroring, tint and blending. Its anchor starts at its
+/// centre.
 ///
 /// A sprite takes the size of its picture. A missing picture shows a visible stand-in of non-zero size, logs one error
 /// line naming it and is listed among the missing assets. An empty sprite takes its size from the first frame that an
