@@ -140,6 +140,8 @@ public:
     int order() const { return order_; }
     /// Changing the drawing order counts as a new arrival among equals.
     Node& order(int order);
+    /// When the node arrived among its siblings; equal drawing orders draw in order of arrival.
+    std::uint64_t arrival() const { return arrival_; }
     int tag() const { return tag_; }
     Node& tag(int tag);
     const std::string& name() const { return name_; }
