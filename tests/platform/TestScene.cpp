@@ -95,6 +95,7 @@ Ptr<Scene> firstScene(const std::shared_ptr<Taps>& taps) {
 void TestScene::SetUp() {
     paint(assets.path / "ui/button.png", 120, 60, {90, 160, 90});
     paint(assets.path / "ui/shadow.png", 130, 70, {20, 20, 20});
+    provideSystemFont(assets.path);
     setAssetRoot(assets.path.string());
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/Ptr.h"
 #include "support/Harness.h"
 
+#include <filesystem>
 #include <functional>
 
 // A small game for the platform's own tests: it launches as the real game does (its window, the fixed-height design
@@ -33,6 +34,9 @@ public:
 private:
     SceneMaker firstScene_;
 };
+
+/// Puts the labels' system font under an asset folder, as the game's baked assets carry it.
+void provideSystemFont(const std::filesystem::path& assets);
 
 /// Makes a TestGame for the harness.
 ApplicationFactory testGame(TestGame::SceneMaker firstScene);

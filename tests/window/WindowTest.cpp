@@ -243,10 +243,7 @@ TEST(Window, RealClicksAndEscapeLandAndTheFrameIsShown) {
     const ScopedVariable data("XDG_DATA_HOME", home.path.c_str());
     paintChecks(home.path / "assets/ui/button.png", 24, 12, {230, 200, 90, 255}, {120, 80, 40, 255});
     paintFrame(home.path / "assets/ui/frame.png");
-    // The system font of the labels, as the game's assets carry it.
-    std::filesystem::create_directories(home.path / "assets/fonts");
-    std::filesystem::copy_file("/usr/share/fonts/truetype/nanum/NanumGothic.ttf",
-                               home.path / "assets/fonts/nanumgothic.ttf");
+    provideSystemFont(home.path / "assets");
     setAssetRoot((home.path / "assets").string());
     const std::string shotPath = (std::filesystem::current_path() / "window-shot.png").string();
 
