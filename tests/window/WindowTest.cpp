@@ -245,7 +245,9 @@ TEST(Window, RealClicksAndEscapeLandAndTheFrameIsShown) {
     paintFrame(home.path / "assets/ui/frame.png");
     provideSystemFont(home.path / "assets");
     setAssetRoot((home.path / "assets").string());
-    const std::string shotPath = (std::filesystem::current_path() / "window-shot.png").string();
+    // Beside the test program, in the build, for a developer to look at.
+    const std::string shotPath =
+        (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "window-shot.png").string();
 
     Seen seen;
     TestGame game([&] { return windowScene(seen, shotPath); });
