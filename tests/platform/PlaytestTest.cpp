@@ -124,9 +124,10 @@ TEST_F(PlaytestDriverTest, TreeDescribesEachNode) {
 }
 
 TEST_F(PlaytestDriverTest, BadCommandsFailAndTheRunGoesOn) {
-    const char* bad[] = {"dance",   "wait",      "wait soon",  "wait -1",    "wait 1 2", "until",   "until OK soon",
-                         "tap",     "tap 1 2 3", "tap nobody", "tap hidden", "tap 12 x", "press 1", "move 1 2",
-                         "release", "roll 1",    "roll 1 x",   "roll 1 6 9", "tree now", "shot",    "until nobody 0.1"};
+    const char* bad[] = {"tap \xff\xfe", "dance",         "wait",     "wait soon",       "wait -1",    "wait 1 2",
+                         "until",        "until OK soon", "tap",      "tap 1 2 3",       "tap nobody", "tap hidden",
+                         "tap 12 x",     "press 1",       "move 1 2", "release",         "roll 1",     "roll 1 x",
+                         "roll 1 6 9",   "tree now",      "shot",     "until nobody 0.1"};
     for (const char* line : bad) {
         const Json reply = ask(line);
         EXPECT_EQ(reply["ok"], false) << line;

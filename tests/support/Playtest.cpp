@@ -217,8 +217,14 @@ private:
     Harness& harness;
 };
 
+/// One line of JSON. A text that is not UTF-8 (a typed command, a label's bytes) is shown with replacement
+/// characters rather than failing the reply.
+std::string oneLine(const Json& reply) {
+    return reply.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
 std::string failure(std::string_view error) {
-    return Json{{"ok", false}, {"error", error}}.dump();
+    return oneLine(Json{{"ok", false}, {"error", error}});
 }
 
 std::optional<Size> frameSize(std::string_view text) {
@@ -270,7 +276,7 @@ std::optional<std::string> PlaytestDriver::reply(std::string_view line) {
         Json answer = Commands(harness_).carryOut(words);
         Json reply = {{"ok", true}};
         reply.update(answer);
-        return reply.dump();
+        return oneLine(reply);
     } catch (const Refusal& refusal) {
         return failure(refusal.what());
     } catch (const std::exception& error) {
