@@ -15,11 +15,13 @@
 
 #include <atomic>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fmt/core.h>
 #include <thread>
 #include <time.h>
+#include <unistd.h>
 
 // The game in a real window under an X server: real clicks and the Escape key, sent from outside with xdotool, land
 // where they point, also after the window changed its shape; and a screenshot at the default window size shows
@@ -40,7 +42,8 @@ struct Seen {
     std::atomic<int> taps = 0;
     std::atomic<int> backs = 0;
     std::atomic<bool> shotTaken = false;
-    std::atomic<bool> done = false;
+    /// The outside never found the window, and the game should end by itself.
+    std::atomic<bool> windowMissing = false;
     std::atomic<int> frames = 0;
     /// Over a second in the background: the frames run and the processor time used.
     int backgroundFrames = -1;
@@ -162,7 +165,7 @@ Ptr<Scene> windowScene(Seen& seen, const std::string& shotPath) {
             ++seen.frames;
             if (seen.taps >= 1 && seen.backs >= 1)
                 lens.armed = true;
-            if (seen.done)
+            if (seen.windowMissing)
                 Director::get().end();
         },
         0, "watch");
@@ -255,7 +258,7 @@ TEST(Window, RealClicksAndEscapeLandAndTheFrameIsShown) {
     std::thread outside([&] {
         const std::string window = findWindow("Marlovex");
         if (window.empty()) {
-            seen.done = true;
+            seen.windowMissing = true;
             return;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
@@ -276,13 +279,15 @@ TEST(Window, RealClicksAndEscapeLandAndTheFrameIsShown) {
         std::system(
             fmt::format("xdotool mousemove --window {} {} click 1", window, windowPoint({540, 960}, 700)).c_str());
         waitFor(seen.taps, 2);
-        seen.done = true;
+        // The desktop's request to quit, which closing the window or a terminating signal sends, ends the program.
+        kill(getpid(), SIGTERM);
     });
     const int status = run(game, 0, nullptr);
     outside.join();
     setAssetRoot("");
 
     EXPECT_EQ(status, 0);
+    EXPECT_FALSE(seen.windowMissing);
     EXPECT_EQ(seen.taps, 2);
     EXPECT_EQ(seen.backs, 1);
     EXPECT_NEAR(seen.firstTouch.x, 540, 3);
