@@ -18,9 +18,9 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <fmt/core.h>
 #include <thread>
-#include <time.h>
 #include <unistd.h>
 
 // The game in a real window under an X server: real clicks and the Escape key, sent from outside with xdotool, land
@@ -192,7 +192,7 @@ std::string shell(const std::string& command) {
 /// away in mid-search, as SDL's short-lived probing windows do, so it is simply asked again.
 std::string findWindow(const std::string& title) {
     for (int tries = 0; tries < 200; ++tries) {
-        const std::string window = shell(fmt::format("xdotool search --onlyvisible --name '^{}$' 2>/dev/null", title));
+        std::string window = shell(fmt::format("xdotool search --onlyvisible --name '^{}$' 2>/dev/null", title));
         if (!window.empty())
             return window;
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
