@@ -56,6 +56,7 @@ struct Seen {
     Colour inList;
     Colour belowList;
     Size shotSize;
+    bool software = false;
 };
 
 /// Drawn above everything: once armed, saves the window's frame and reads a few of its pixels.
@@ -74,6 +75,7 @@ public:
         seen_.inList = at(300, 480);
         seen_.belowList = at(300, 150);
         seen_.shotSize = Size(window.viewport().width, window.viewport().height);
+        seen_.software = window.isSoftware();
         EXPECT_TRUE(window.savePng(path_));
         seen_.shotTaken = true;
     }
@@ -238,9 +240,13 @@ std::string windowPoint(Vec2 design, int width) {
                        static_cast<int>((1920 - design.y) * kPixelsPerUnit));
 }
 
-TEST(Window, RealClicksAndEscapeLandAndTheFrameIsShown) {
+/// Run with the renderer the machine offers, and again with the software renderer that a machine without a GPU gets.
+class Window : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(Window, RealClicksAndEscapeLandAndTheFrameIsShown) {
     if (std::getenv("DISPLAY") == nullptr || std::system("command -v xdotool > /dev/null") != 0)
         GTEST_SKIP() << "needs an X display and xdotool (the window tests run under xvfb-run)";
+    const ScopedVariable renderer("SDL_RENDER_DRIVER", GetParam());
 
     TempDirectory home;
     const ScopedVariable data("XDG_DATA_HOME", home.path.c_str());
@@ -299,6 +305,7 @@ TEST(Window, RealClicksAndEscapeLandAndTheFrameIsShown) {
     EXPECT_NE(seen.onButton, kBackdrop);
     EXPECT_EQ(seen.inList, kItem);
     EXPECT_EQ(seen.belowList, kBackdrop) << "the list shows nothing outside its box";
+    EXPECT_TRUE(GetParam() == nullptr || seen.software) << "drawn by the software renderer";
 
     EXPECT_EQ(game.backgrounds, 1);
     EXPECT_EQ(game.foregrounds, 1);
@@ -310,6 +317,11 @@ TEST(Window, RealClicksAndEscapeLandAndTheFrameIsShown) {
     EXPECT_LE(seen.framesInASecond, 62);
     EXPECT_GE(seen.framesInASecond, 20);
 }
+
+INSTANTIATE_TEST_SUITE_P(Renderers, Window, ::testing::Values(nullptr, "software"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param != nullptr ? info.param : "offered");
+                         });
 
 } // namespace
 } // namespace marlovex::testing
