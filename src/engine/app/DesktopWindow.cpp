@@ -52,11 +52,11 @@ bool showsOnScreen() {
 }
 
 /// Ends SDL when the program leaves `run`, however it leaves.
-struct SdlSession {
-    SdlSession() = default;
-    ~SdlSession() { SDL_Quit(); }
-    SdlSession(const SdlSession&) = delete;
-    SdlSession& operator=(const SdlSession&) = delete;
+struct SdlInUse {
+    SdlInUse() = default;
+    ~SdlInUse() { SDL_Quit(); }
+    SdlInUse(const SdlInUse&) = delete;
+    SdlInUse& operator=(const SdlInUse&) = delete;
 };
 
 } // namespace
@@ -231,7 +231,7 @@ void DesktopWindow::cancelPress() {
 int run(Application& application, int argc, char** argv) {
     (void)argc;
     (void)argv;
-    const SdlSession session;
+    const SdlInUse sdl;
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         logError("no display to open the game's window on: {}", SDL_GetError());
         return 1;
