@@ -27,6 +27,7 @@ bool GameScene::init() {
     loadPlayer();
     startSounds();
     initUI();
+    addListeners();
     // The clinic that has grown to its last step tells the host app at every start.
     if (Player::u_back == kClinicSteps.high)
         pushServer();

@@ -1,13 +1,17 @@
 #pragma once
 
 #include "data/dbrw.h"
+#include "clinic/LoopTimers.h"
+#include "clinic/SpawnSpeed.h"
 #include "data/records.h"
 #include "engine/core/Scene.h"
 #include "ui/Hud.h"
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The clinic: the base scene of play, from the hand-over after the intro or the first tutorial until the app ends.
@@ -22,15 +26,24 @@
 //   GameSceneBackground.cpp  the front room for each clinic step
 //   GameScenePhysician.cpp   the physician's figure and its animation per costume
 //   GameSceneSound.cpp       the numbered effect sounds
+//   GameSceneLoop.cpp        the frame loop: the pause, the logic tick and its timers, the one-second step
+//   GameSceneSpawn.cpp       a new patient for the queue, and the speed at which they come
+//   GameSceneInput.cpp       touches, the scene's buttons, the tab bar and the back key
 
 namespace marlovex {
 
 class Button;
 class ColourLayer;
 class Menu;
+class NineSlice;
 class Sprite;
 class cVolmun;
 class SavePopups;
+class Widget;
+enum class KeyCode;
+enum class Tab : int;
+enum class TouchPhase;
+struct Touch;
 
 class GameScene : public Layer {
 public:
@@ -81,8 +94,8 @@ public:
     int tabIndex = 0;
     /// A visitor comes when a roll from 0 to 500 reaches this; set per clinic step.
     int visitorThreshold = 497;
-    /// Multiplier of the time between arrivals: 2 slow, 1 normal, 0.5 fast.
-    float speedFactor = 2.0f;
+    /// How fast patients come: slow at the start of play.
+    SpawnSpeed spawnSpeed = SpawnSpeed::Slow;
     /// Base time between arrivals in ms.
     float spawnInterval = 3000;
     /// Distance between places in the queue.
@@ -97,12 +110,9 @@ public:
     std::array<int, 5> noteSymptoms{-1, -1, -1, -1, -1};
     std::array<int, 5> noteStates{-1, -1, -1, -1, -1};
 
-    /// The frame loop's clock at its last logic tick, spawn, one-second step and bird flight; 0 before its first
-    /// frame.
-    std::int64_t tickTime = 0;
-    std::int64_t spawnTime = 0;
-    std::int64_t secondTime = 0;
-    std::int64_t birdTime = 0;
+    /// The frame loop's clock at its last logic tick, spawn, one-second step, bird flight and speed hint; unset
+    /// before its first frame.
+    LoopTimers timers;
 
     /// Player-made medicines, known recipes and death records: the one copy in memory that every screen shares.
     std::vector<dkmedicine_item> dkMedicines;
@@ -148,7 +158,71 @@ public:
     Node* velmunPopup = nullptr;
     Node* patientPopup = nullptr;
 
+    // ---- the frame loop (GameSceneLoop.cpp) ------------------------------------------------------------------
+    /// Once a frame: stands still while a modal screen is up; otherwise runs the logic tick and the timers.
+    void update(float seconds) override;
+    /// The rooms' own steps of the logic tick, run after the desk and the queue in the order they joined: the
+    /// in-patient being fed, the ward's drift, the consultation's health gauge.
+    std::vector<std::function<void()>> roomTickSteps;
+
+    /// Patients in the queue, those walking in included; at most kMaxQueue are made.
+    int patientCount = 0;
+    /// The number of the patient made last.
+    int patientNumber = 0;
+    /// Arrivals stop after a death at the desk until one of the fleeing patients has gone.
+    bool spawnHold = false;
+    /// Set while the logic tick runs; a removal of the desk patient asked for then waits for the tick's end.
+    bool tickBusy = false;
+    bool removeDeskPending = false;
+
+    // ---- spawning (GameSceneSpawn.cpp) -----------------------------------------------------------------------
+    /// Draws the next patient by the clinic step and the physician's skill and walks it into the queue.
+    void makePatient();
+    /// The non-empty parts of `text` cut at every `delimiter`.
+    static int strSplit(const std::string& text, const std::string& delimiter);
+    /// Shows the speed toggle's pictures for the speed now set.
+    void showSpeed();
+
+    // ---- input (GameSceneInput.cpp) --------------------------------------------------------------------------
+    /// The scene's named buttons; they act on release.
+    void touchEvent(Widget& sender, TouchPhase phase);
+    /// The speed toggle and its caption.
+    void speedEvent(Widget& sender, TouchPhase phase);
+    /// Announces the new speed in a bubble and retires the speed hint; `automatic` when the crowd slowed it.
+    void maketoggle(bool automatic);
+    void tabCallback(Tab tab);
+    bool onTouchBegan(const Touch& touch);
+    void onTouchEnded(const Touch& touch);
+    void onKeyReleased(KeyCode key);
+
+    // ---- flags the loop and the input read; the rooms and popups that own them set them ----------------------
+    /// A medicine is being given and its outcome is pending.
+    bool m_lock = false;
+    /// An admission or discharge is being carried out.
+    bool bedLock = false;
+    bool questOn = false;
+    bool questSceneOn = false;
+    bool expanding = false;
+    bool levelUpOn = false;
+    bool levelUpBusy = false;
+    bool dropPopupOn = false;
+    bool visitorOn = false;
+
 private:
+    // GameSceneLoop.cpp
+    bool paused() const;
+    void logicTick();
+    void oneSecondStep();
+    void showSpeedHint(bool once);
+    /// A bubble over the speed toggle, pointing up at it, not yet grown.
+    NineSlice& addSpeedBubble(Node& parent, std::string_view text);
+    // GameSceneInput.cpp
+    void addListeners();
+    void bindButtons();
+    void openQuitDialog();
+    void closeQuitDialog();
+    void closeLevelUp();
+    void showStopIcon(bool shown);
     // GameSceneData.cpp
     void initData();
     void loadPlayer();

@@ -27,7 +27,7 @@ constexpr std::string_view kMusic = "res/backmusic.mp3";
 void GameScene::initData() {
     touch_okay = 0.1f;
     visitorThreshold = 497;
-    speedFactor = 2.0f;
+    spawnSpeed = SpawnSpeed::Slow;
     spawnInterval = 3000;
     queueGap = 150;
     saveDisease = kNone;

@@ -1,0 +1,253 @@
+#include "clinic/GameScene.h"
+
+#include "clinic/InputRules.h"
+#include "clinic/Physician.h"
+#include "clinic/SavePopups.h"
+#include "engine/action/Actions.h"
+#include "engine/base/Log.h"
+#include "engine/core/Director.h"
+#include "engine/input/Touch.h"
+#include "engine/render/NineSlice.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Menu.h"
+#include "ui/TabBar.h"
+
+#include <array>
+#include <string>
+
+using namespace std::chrono_literals;
+
+namespace marlovex {
+namespace {
+
+constexpr int kQuitDimOrder = 199;
+constexpr Colour kQuitDim{0, 0, 0, 210};
+constexpr int kSpeedBubbleOrder = 2;
+constexpr int kHintsDue = 2;
+constexpr int kHintsRetired = 3;
+/// The stop icon's tag says whether it is up.
+constexpr int kStopHidden = 1013;
+constexpr int kStopShown = 1014;
+constexpr int kButtonSound = 0;
+constexpr int kTabSound = 1;
+
+bool shown(const Node* node) {
+    return node != nullptr && node->isVisible();
+}
+
+} // namespace
+
+void GameScene::addListeners() {
+    TouchListener& touches = listenTouches();
+    touches.began = [this](const Touch& touch) { return onTouchBegan(touch); };
+    touches.ended = [this](const Touch& touch) { onTouchEnded(touch); };
+    listenKeys().released = [this](KeyCode key) { onKeyReleased(key); };
+    bindButtons();
+}
+
+void GameScene::bindButtons() {
+    const auto clinic = weak<GameScene>();
+    const auto bindAll = [&clinic](Node* holder) {
+        if (holder == nullptr)
+            return;
+        for (const auto& child : holder->children())
+            if (auto* button = dynamic_cast<Button*>(child.get()); button && !button->name().empty())
+                button->onTouch([clinic](Widget& sender, TouchPhase phase) {
+                    if (const auto scene = clinic.lock())
+                        scene->touchEvent(sender, phase);
+                });
+    };
+    for (Node* holder : std::array<Node*, 4>{this, quitLayer, questDialog, savePopups})
+        bindAll(holder);
+    for (Button* toggle : {speedButton, speedText})
+        if (toggle != nullptr)
+            toggle->onTouch([clinic](Widget& sender, TouchPhase phase) {
+                if (const auto scene = clinic.lock())
+                    scene->speedEvent(sender, phase);
+            });
+}
+
+void GameScene::touchEvent(Widget& sender, TouchPhase phase) {
+    if (phase != TouchPhase::Ended)
+        return;
+    const std::string& name = sender.name();
+    // The quit dialog is modal and silent: only its own two buttons answer.
+    if (shown(quitLayer)) {
+        if (name == "GOKAY")
+            Director::get().end();
+        else if (name == "GCANCEL")
+            closeQuitDialog();
+        return;
+    }
+    soundPlay(kButtonSound);
+    const bool screensClosed = !shown(velmunPopup) && !shown(patientPopup);
+    if (name == "SETTING" && screensClosed) {
+        // SETTINGS: the settings scene is pushed over the clinic here once it exists.
+    } else if (name == "COLLECT" && screensClosed) {
+        removeChildByName("MPINK");
+        // COLLECTION: the collection book is pushed over the clinic here once it exists.
+    } else if (name == "SAVECLOSE") {
+        if (savePopups != nullptr)
+            savePopups->visible(false);
+        if (shown(bedMarker))
+            bedMarker->visible(false);
+    } else if (name == "OKAY" || name == "CANCEL") {
+        // The visitor's accept and refusal (the house-call popup, the visitor's walk) join here with the visitor.
+        if (questDialog != nullptr)
+            questDialog->visible(false);
+    } else if (name == "BTNS") {
+        if (Node* popup = sender.parent())
+            popup->removeFromParent();
+    } else if (name == "LEVELCLOSE") {
+        closeLevelUp();
+    }
+    // "SAVEBIG", the house-call shortcuts and the rare-item popup's "BTNSQ" join here with their popups.
+}
+
+void GameScene::speedEvent(Widget&, TouchPhase phase) {
+    if (phase != TouchPhase::Ended)
+        return;
+    soundPlay(kButtonSound);
+    spawnSpeed = nextSpeed(spawnSpeed);
+    showSpeed();
+    maketoggle(false);
+}
+
+void GameScene::maketoggle(bool automatic) {
+    const std::string_view text = speedBubbleText(automatic, spawnSpeed);
+    if (firstState == kHintsDue) {
+        // The player has found the toggle: the hint never comes back, in this run or the next.
+        firstState = kHintsRetired;
+        db.updateDb(kHintsRetired);
+        if (speedHint != nullptr)
+            speedHint->removeFromParent();
+        speedHint = nullptr;
+    }
+    auto& bubble = addSpeedBubble(*this, text);
+    bubble.name("SPEEDCHAT2");
+    bubble.order(kSpeedBubbleOrder);
+    bubble.run(sequence(easeBounceOut(scaleTo(0.5s, 1)), delay(1s), removeSelf()));
+}
+
+void GameScene::tabCallback(Tab tab) {
+    // The pharmacy's result popup counts once the pharmacy exists.
+    const TabBlockers blockers{.consultationOpen = shown(patientPopup),
+                               .profileVisible = shown(velmunPopup),
+                               .houseCallScene = questSceneOn,
+                               .levelUpShown = levelUpOn,
+                               .rareItemShown = dropPopupOn,
+                               .quitVisible = shown(quitLayer)};
+    if (tabPress(blockers) != TabPress::Switch)
+        return;
+    if (tabBar != nullptr)
+        selectTab(*tabBar, tab);
+    soundPlay(kTabSound);
+    const std::array<Node*, 5> rooms{bedLayer, mixLayer, storeLayer, resultLayer, getitemLayer};
+    const int next = static_cast<int>(tab);
+    tabIndex = next;
+    // Each room's own leaving and entering (the pharmacy empties its pot, the herb field its touches) joins here.
+    if (Node* room = rooms[static_cast<std::size_t>(next)])
+        room->visible(true);
+    if (tab == Tab::RecordBook && shown(tutorialArrow))
+        tutorialArrow->visible(false);
+    showStopIcon(tab != Tab::Ward);
+    if (next != selectedTab)
+        if (Node* room = rooms[static_cast<std::size_t>(selectedTab)])
+            room->visible(false);
+    selectedTab = next;
+}
+
+void GameScene::showStopIcon(bool up) {
+    if (stopIcon == nullptr)
+        return;
+    // Only a change bounces: moving between two rooms that both pause the ward keeps the icon still.
+    if (up && stopIcon->tag() == kStopHidden) {
+        stopIcon->tag(kStopShown);
+        stopIcon->scale(0.1f).visible(true);
+        stopIcon->run(easeBounceOut(scaleTo(0.3s, 5)));
+    } else if (!up && stopIcon->tag() == kStopShown) {
+        stopIcon->tag(kStopHidden);
+        stopIcon->run(sequence(scaleTo(0.1s, 0.3f), hide()));
+    }
+}
+
+bool GameScene::onTouchBegan(const Touch&) {
+    if (expanding || levelUpOn || shown(quitLayer) || dropPopupOn)
+        return false;
+    // Dropped curios (a tap takes them and ends there) and the ward's free bed bases join here.
+    return true;
+}
+
+void GameScene::onTouchEnded(const Touch& touch) {
+    logDebug("loacation_x : {}, location_y : {}", touch.location.x, touch.location.y);
+    if (expanding || levelUpOn || shown(quitLayer) || dropPopupOn)
+        return;
+    if (child("NEWPOPUP") != nullptr)
+        return;
+    // In this order, each with its own screen: the pharmacy's result popup; the physician's profile; the desk
+    // patient or the house-call patient; the ward's bed bases, visitor and in-patients; the herb field's
+    // gatherers.
+}
+
+void GameScene::onKeyReleased(KeyCode key) {
+    // The rooms' own popups (bedding, the pharmacy's result and auto-make) count once the rooms exist.
+    const OpenDialogs open{.quit = shown(quitLayer),
+                           .levelUpShown = levelUpOn,
+                           .levelUpPlaying = levelUpBusy,
+                           .savedAttempts = child("SAVEPOPUPS") != nullptr,
+                           .visitorDialog = shown(questDialog),
+                           .profile = shown(velmunPopup),
+                           .consultation = shown(patientPopup),
+                           .newMedicine = child("NEWPOPUP") != nullptr,
+                           .rareItem = dropPopupOn};
+    switch (backKeyAction(static_cast<int>(key), open)) {
+    case BackKeyAction::CloseQuit:
+        closeQuitDialog();
+        break;
+    case BackKeyAction::CloseLevelUp:
+        closeLevelUp();
+        break;
+    case BackKeyAction::HideVisitorDialog:
+        questDialog->visible(false);
+        break;
+    case BackKeyAction::CloseNewMedicine:
+        removeChildByName("NEWPOPUP");
+        break;
+    case BackKeyAction::OpenQuit:
+        openQuitDialog();
+        break;
+    default:
+        // The saved attempts, the profile, the consultation and the rooms' popups close themselves through
+        // their own screens, which join here.
+        break;
+    }
+}
+
+void GameScene::openQuitDialog() {
+    if (quitLayer == nullptr)
+        return;
+    logDebug("Game End!!?");
+    auto dim = marlovex::create<ColourLayer>(kQuitDim, visibleSize);
+    addChild(dim, kQuitDimOrder, "QUITLAYER");
+    quitLayer->scale(0.3f).visible(true);
+    quitLayer->run(easeBounceOut(scaleTo(0.5s, 1)));
+}
+
+void GameScene::closeQuitDialog() {
+    removeChildByName("QUITLAYER");
+    if (quitLayer != nullptr)
+        quitLayer->visible(false);
+}
+
+void GameScene::closeLevelUp() {
+    if (Node* levelUp = child("LEVELLAYER")) {
+        levelUp->removeFromParent();
+        if (velmun != nullptr)
+            velmun->order(0);
+    }
+    levelUpOn = false;
+    levelUpBusy = false;
+}
+
+} // namespace marlovex

@@ -1,0 +1,127 @@
+#include "clinic/GameScene.h"
+
+#include "clinic/Visitor.h"
+#include "data/Player.h"
+#include "engine/action/Actions.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/core/Director.h"
+#include "engine/platform/Clock.h"
+#include "engine/render/NineSlice.h"
+#include "ui/SpeechBubble.h"
+
+#include <cstdint>
+#include <exception>
+#include <string_view>
+
+using namespace std::chrono_literals;
+
+namespace marlovex {
+namespace {
+
+constexpr int kHintOrder = 2;
+constexpr std::string_view kRepeatedHint = "너무 느리거나 빠르면 클릭하세요!";
+constexpr std::string_view kFirstHint = "환자가 오는속도를 조절할 수 있어요!";
+/// The speed hints are due only until the toggle is first used.
+constexpr int kHintsDue = 2;
+
+std::int64_t readClock() {
+    return static_cast<std::int64_t>(Director::get().clock().milliseconds());
+}
+
+} // namespace
+
+bool GameScene::paused() const {
+    const bool profileUp = velmunPopup != nullptr && velmunPopup->isVisible();
+    const bool quitUp = quitLayer != nullptr && quitLayer->isVisible();
+    return profileUp || levelUpOn || quitUp || dropPopupOn;
+}
+
+void GameScene::update(float) {
+    const std::int64_t now = readClock();
+    const LoopConditions conditions{spawnInterval, spawnSpeed, questOn, firstState == kHintsDue};
+    if (!timers.started()) {
+        timers.frame(now, conditions);
+        return;
+    }
+    // The pause moves no stamp, so each timer that fell due during it fires once afterwards.
+    if (paused())
+        return;
+    const LoopDue due = timers.frame(now, conditions);
+    if (due.tick) {
+        tickBusy = true;
+        logicTick();
+        tickBusy = false;
+        if (removeDeskPending) {
+            removeDeskPending = false;
+            // The desk patient's removal asked for during the tick (the queue patient's own operation) runs here.
+        }
+    }
+    if (due.spawn && makesPatient(patientCount, spawnHold)) {
+        logDebug("makePatient Start");
+        makePatient();
+    }
+    if (due.bird) {
+        // The herb field sends its bird over, whichever tab is shown, once the field is built.
+    }
+    if (due.speedHint)
+        showSpeedHint(false);
+    if (due.second)
+        oneSecondStep();
+}
+
+void GameScene::logicTick() {
+    // A fault in one step costs the rest of this tick only; the frame goes on with its timers.
+    try {
+        // In this order: the house call and its patient; the desk patient's health and outcome and its bed
+        // request (both skipped during a house call); the removal of patients who have walked off (not while
+        // the queue is locked). Each joins here with the sprite it works on.
+        for (const auto& step : roomTickSteps)
+            if (step)
+                step();
+    } catch (const std::exception& error) {
+        logError("{}", error.what());
+    }
+}
+
+void GameScene::oneSecondStep() {
+    if (firstState == kHintsDue && speedHint == nullptr)
+        showSpeedHint(true);
+    if (Player::u_gold < 0) {
+        // Debt is forgiven in play; the stored gold starts over at the reset amount.
+        Player::u_gold = 0;
+        db.updateResetGold();
+    }
+    const int visitorRoll = Director::get().random().roll(0, kVisitorRollMax);
+    // The gatherers' second of work joins here with the herb field.
+    if (visitorArrives(visitorRoll, visitorThreshold, visitorOn, Player::u_back)) {
+        // The visitor and its offer (drawVisitor) walk in here with the visitor's sprite; until it exists no one
+        // comes, so no house call is offered without someone to offer it.
+    }
+    // The clean-up of a visitor who has left joins here with the visitor's sprite.
+}
+
+void GameScene::showSpeedHint(bool once) {
+    Node* parent = this;
+    if (once) {
+        logDebug("u_first make!!");
+        auto& holder = add<Node>();
+        holder.order(kHintOrder);
+        speedHint = &holder;
+        parent = &holder;
+    }
+    auto& bubble = addSpeedBubble(*parent, once ? kFirstHint : kRepeatedHint);
+    if (once)
+        bubble.name("speedchat");
+    else
+        bubble.order(kHintOrder);
+    bubble.run(sequence(easeBounceOut(scaleTo(0.5s, 1)), delay(2s), fadeOut(1s), removeSelf()));
+}
+
+NineSlice& GameScene::addSpeedBubble(Node& parent, std::string_view text) {
+    auto& bubble = addSpeechBubble(parent, std::string(text), BubbleTail::Up);
+    bubble.at(visibleSize.width / 2 + 250, 1750).scale(0);
+    return bubble;
+}
+
+} // namespace marlovex
