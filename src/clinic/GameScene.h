@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/dbrw.h"
 #include "clinic/LoopTimers.h"
 #include "clinic/SpawnSpeed.h"
+#include "data/dbrw.h"
 #include "data/records.h"
 #include "engine/core/Scene.h"
 #include "ui/Hud.h"

@@ -55,10 +55,11 @@ void GameScene::initUI() {
 }
 
 void GameScene::addTabs() {
-    tabBar = &addTabBar(*this, visibleSize.width, visibleSize.height, kTabBarOrder, [clinic = weak<GameScene>()](Tab tab) {
-        if (const auto scene = clinic.lock())
-            scene->tabCallback(tab);
-    });
+    tabBar =
+        &addTabBar(*this, visibleSize.width, visibleSize.height, kTabBarOrder, [clinic = weak<GameScene>()](Tab tab) {
+            if (const auto scene = clinic.lock())
+                scene->tabCallback(tab);
+        });
     selectTab(*tabBar, Tab::Ward);
 }
 
