@@ -1,6 +1,7 @@
 #pragma once
 
 #include "clinic/LoopTimers.h"
+#include "clinic/Patient.h"
 #include "clinic/SpawnSpeed.h"
 #include "data/dbrw.h"
 #include "data/records.h"
@@ -29,6 +30,7 @@
 //   GameSceneLoop.cpp        the frame loop: the pause, the logic tick and its timers, the one-second step
 //   GameSceneSpawn.cpp       a new patient for the queue, and the speed at which they come
 //   GameSceneInput.cpp       touches, the scene's buttons, the tab bar and the back key
+//   GameSceneQueue.cpp       the desk patient's wait, the queue moving up and the removal of those who left
 
 namespace marlovex {
 
@@ -45,7 +47,7 @@ enum class Tab : int;
 enum class TouchPhase;
 struct Touch;
 
-class GameScene : public Layer {
+class GameScene : public Layer, public PatientHost {
 public:
     // ---- creation (GameScene.cpp) ----------------------------------------------------------------------------
     /// A new scene holding a new clinic layer.
@@ -69,7 +71,7 @@ public:
 
     // ---- sound (GameSceneSound.cpp) --------------------------------------------------------------------------
     /// Plays numbered effect `n`; any other number, or sound switched off, plays nothing.
-    static void soundPlay(int n);
+    void soundPlay(int n) override;
     /// The hit of an adverse effect.
     static void jjungSound();
     static void perfectSound();
@@ -183,6 +185,16 @@ public:
     /// Shows the speed toggle's pictures for the speed now set.
     void showSpeed();
 
+    // ---- the queue and the desk (GameSceneQueue.cpp) ---------------------------------------------------------
+    /// The waiting queue, front first; the desk patient is in it until it leaves or dies.
+    std::vector<Ptr<Patient>> waitPatients;
+    Ptr<Patient> nowPatient;
+    /// The desk patient leaves and the queue moves up one place.
+    void patientOut();
+    /// Takes the desk patient's sprite and record away; asked during the logic tick, it waits for the tick's end.
+    void removeNowpatient() override;
+    void releaseQueueLock() override;
+
     // ---- input (GameSceneInput.cpp) --------------------------------------------------------------------------
     /// The scene's named buttons; they act on release.
     void touchEvent(Widget& sender, TouchPhase phase);
@@ -214,6 +226,11 @@ private:
     void logicTick();
     void oneSecondStep();
     void showSpeedHint(bool once);
+    // GameSceneQueue.cpp
+    void walkPatientIn(Ptr<patient_item> record);
+    void deskStep();
+    void askForBedAgain(Patient& patient);
+    void removeGonePatients();
     /// A bubble over the speed toggle, pointing up at it, not yet grown.
     NineSlice& addSpeedBubble(Node& parent, std::string_view text);
     // GameSceneInput.cpp

@@ -54,7 +54,7 @@ void GameScene::update(float) {
         tickBusy = false;
         if (removeDeskPending) {
             removeDeskPending = false;
-            // The desk patient's removal asked for during the tick (the queue patient's own operation) runs here.
+            removeNowpatient();
         }
     }
     if (due.spawn && makesPatient(patientCount, spawnHold)) {
@@ -73,9 +73,11 @@ void GameScene::update(float) {
 void GameScene::logicTick() {
     // A fault in one step costs the rest of this tick only; the frame goes on with its timers.
     try {
-        // In this order: the house call and its patient; the desk patient's health and outcome and its bed
-        // request (both skipped during a house call); the removal of patients who have walked off (not while
-        // the queue is locked). Each joins here with the sprite it works on.
+        // The house call and its patient come first, once house calls exist.
+        if (!questOn)
+            deskStep();
+        if (!nowPatientLock)
+            removeGonePatients();
         for (const auto& step : roomTickSteps)
             if (step)
                 step();

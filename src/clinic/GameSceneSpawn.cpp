@@ -1,11 +1,13 @@
 #include "clinic/GameScene.h"
 
 #include "clinic/Spawning.h"
+
 #include "data/Player.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/render/Picture.h"
 #include "engine/ui/Button.h"
+#include <memory>
 
 #include <array>
 #include <string_view>
@@ -39,10 +41,7 @@ void GameScene::makePatient() {
         patientNumber = *number;
     patient.p_no = patientNumber;
 
-    // WALK-IN: the queue patient's sprite takes `patient` here and walks in from (visible width, 1530) by
-    // walkIn(visibleSize.width, patientCount, queueGap), facing left, at drawing order 1, and joins the waiting
-    // queue with its queue index `patientCount`.
-    ++patientCount;
+    walkPatientIn(std::make_shared<patient_item>(std::move(patient)));
 
     if (crowdSlowsDown(patientCount, spawnSpeed)) {
         spawnSpeed = SpawnSpeed::Slow;

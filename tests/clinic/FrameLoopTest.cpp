@@ -1,4 +1,4 @@
-#include "clinic/ClinicFixture.h"
+#include "clinic/QueueFixture.h"
 
 #include "engine/base/Log.h"
 #include "engine/input/Touch.h"
@@ -14,12 +14,8 @@
 namespace marlovex::testing {
 namespace {
 
-class FrameLoopTest : public ClinicTest {
+class FrameLoopTest : public QueueTest {
 protected:
-    /// Runs the clinic for `seconds` in frames of a quarter second; a timer fires at most once a frame, and every
-    /// period here is a whole number of quarters.
-    void run(double seconds) { frames(static_cast<int>(seconds * 4 + 0.5), 0.25); }
-
     int storedInt(const char* sql) {
         Database db(savePath());
         Statement row = db.prepare(sql);

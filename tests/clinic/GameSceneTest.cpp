@@ -193,10 +193,10 @@ TEST_F(ClinicTest, MusicStartsOnlyWhenTheClinicOpensItselfWithSoundOn) {
 }
 
 TEST_F(ClinicTest, NumberedEffectsPlayTheirFilesAndNothingElse) {
-    open();
+    GameScene& scene = open();
     recording.audio.takePlayed();
     for (int n = -1; n <= 11; ++n)
-        GameScene::soundPlay(n);
+        scene.soundPlay(n);
     GameScene::jjungSound();
     GameScene::soundBed(false);
     EXPECT_EQ(recording.audio.takePlayed(),
@@ -207,7 +207,7 @@ TEST_F(ClinicTest, NumberedEffectsPlayTheirFilesAndNothingElse) {
 
     Player::u_sound = 0;
     for (int n = 0; n <= 10; ++n)
-        GameScene::soundPlay(n);
+        scene.soundPlay(n);
     GameScene::perfectSound();
     GameScene::dropSound();
     EXPECT_TRUE(recording.audio.takePlayed().empty());

@@ -1,0 +1,159 @@
+#include "clinic/GameScene.h"
+
+#include "clinic/Desk.h"
+#include "clinic/Queue.h"
+#include "engine/action/Actions.h"
+#include "engine/base/Log.h"
+#include "engine/core/Director.h"
+#include "engine/render/NineSlice.h"
+#include "ui/Looks.h"
+#include "ui/SpeechBubble.h"
+
+#include <algorithm>
+
+using namespace std::chrono_literals;
+
+namespace marlovex {
+namespace {
+
+constexpr float kQueueY = 1530;
+constexpr int kQueueOrder = 1;
+/// The desk patient stands over the dim layer while it drinks.
+constexpr int kDrinkingOrder = 2;
+constexpr int kWaitingBubbleOrder = 2;
+constexpr float kBubbleRise = 200;
+constexpr int kCriticalLook = 0;
+constexpr int kSickLook = 1;
+
+} // namespace
+
+void GameScene::releaseQueueLock() {
+    nowPatientLock = false;
+}
+
+void GameScene::walkPatientIn(Ptr<patient_item> record) {
+    auto patient = Patient::create();
+    if (!patient)
+        return;
+    const QueueWalk walk = walkIn(visibleSize.width, patientCount, static_cast<float>(queueGap));
+    patient->CharacterSetting(0, std::move(record), walk.distance, walk.seconds, walk.deskX);
+    // Patients come in at the right edge, facing left towards the desk.
+    patient->at(visibleSize.width, kQueueY).scale(kPixelScale).scaleX(-kPixelScale).anchor(0.5f, 0);
+    patient->queueIndex = patientCount;
+    addChild(patient, kQueueOrder);
+    waitPatients.push_back(std::move(patient));
+    ++patientCount;
+}
+
+void GameScene::deskStep() {
+    if (!nowPatient || !nowPatient->item)
+        return;
+    Patient& patient = *nowPatient;
+    patient_item& record = *patient.item;
+    if (patient.eatPhase == EatPhase::DoseEnded) {
+        patient.eatPhase = EatPhase::Idle;
+        if (patient.selfTreat) {
+            patient.look(DeskLook::Served);
+            // SELF-TREATED: the curio roll and the pay of two coins (pay with the income bonus) join here with
+            // the progression of gold and fame.
+        } else if (patient.wantsBed) {
+            askForBedAgain(patient);
+        } else {
+            if (dimLayer != nullptr)
+                dimLayer->visible(false);
+            patient.order(kDrinkingOrder);
+            patient.eatPhase = EatPhase::OutcomeShowing;
+            // DOSE OUTCOME: the perfect or damage effect and the settling of the desk patient join here.
+        }
+    } else if (losesHealthAtDesk(patient.selfTreat, record.p_hpstate, patient.eatPhase == EatPhase::OutcomeShowing,
+                                 patient.look())) {
+        const DeskWait wait = waitAtDesk(record.p_hp, patient.look(), m_lock);
+        record.p_hp = wait.hp;
+        if (wait.look)
+            patient.changeEmoticon(*wait.look == DeskLook::Critical ? kCriticalLook : kSickLook);
+        if (wait.dies) {
+            logDebug("hp die!!");
+            patient.stopAllActions();
+            record.p_hpstate = TreatmentState::Dead;
+            // DEATH AT THE DESK: the ghost, the fame lost, the runaways and the removal join here with the
+            // settling of the desk patient.
+        }
+    }
+    // ADMISSION: a bed seeker who has said it waits is laid in a bed here, once the ward can take it.
+}
+
+void GameScene::askForBedAgain(Patient& patient) {
+    // ADMISSION: while the ward cannot take it the bed seeker says so, once, and goes on waiting.
+    if (patient.bedAsked)
+        return;
+    patient.bedAsked = true;
+    auto& bubble = addSpeechBubble(*this, std::string(drawWaitingLine(Director::get().random())));
+    bubble.name("CHATBOX");
+    bubble.at(patient.position() + Vec2(0, kBubbleRise)).scale(0).order(kWaitingBubbleOrder);
+    bubble.run(sequence(delay(1s), easeBounceOut(scaleTo(0.5s, 1))));
+}
+
+void GameScene::removeGonePatients() {
+    for (std::size_t at = 0; at < waitPatients.size();) {
+        const Ptr<Patient> patient = waitPatients[at];
+        if (patient->walkState == PatientWalkState::AtDesk && !nowPatient)
+            nowPatient = patient;
+        if (patient->walkState != PatientWalkState::Gone) {
+            ++at;
+            continue;
+        }
+        logDebug("patient count : {}", at);
+        logDebug("Patient Delete!!");
+        // A record that went to the ward now belongs to its bed; any other ends with its patient.
+        // The consultation lets go of it here once it holds patients.
+        if (!patient->toWard)
+            patient->item.reset();
+        waitPatients.erase(waitPatients.begin() + static_cast<std::ptrdiff_t>(at));
+        patient->removeFromParent();
+        spawnHold = false;
+        logDebug("WHY Delete!!");
+    }
+}
+
+void GameScene::patientOut() {
+    logDebug("patientOut!! Start!");
+    --patientCount;
+    nowPatientLock = true;
+    if (nowPatient && nowPatient->exclaimed)
+        nowPatient->removeChildByName("Exclamation");
+    for (const Ptr<Patient>& patient : waitPatients) {
+        switch (onQueueAdvance(patient->walkState)) {
+        case QueueMove::StepAfterWalk:
+            ++patient->pendingSteps;
+            break;
+        case QueueMove::StepForward:
+            patient->MoveStep(1);
+            break;
+        case QueueMove::WalkOut:
+            patient->MoveOut();
+            nowPatient = nullptr;
+            break;
+        case QueueMove::Stay:
+            break;
+        }
+    }
+    logDebug("patientOut!! End!");
+}
+
+void GameScene::removeNowpatient() {
+    if (tickBusy && !removeDeskPending) {
+        removeDeskPending = true;
+        return;
+    }
+    const Ptr<Patient> patient = std::move(nowPatient);
+    nowPatient = nullptr;
+    if (!patient)
+        return;
+    logDebug("removeNowpatient");
+    // The consultation lets go of the record here once it holds patients.
+    patient->item.reset();
+    std::erase(waitPatients, patient);
+    patient->removeFromParent();
+}
+
+} // namespace marlovex
