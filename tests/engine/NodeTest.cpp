@@ -153,6 +153,23 @@ TEST_F(EngineTest, RemovalIsSafeFromInsideAnyCallback) {
     EXPECT_TRUE(scene().children().empty());
 }
 
+// A popup's timers may hold the only handle on a node with timers of its own; letting them go must not upset the rest.
+TEST_F(EngineTest, ATimerMayHoldTheLastHandleOnANodeWithTimers) {
+    Node& popup = scene().add<Node>();
+    {
+        const Ptr<Node> held = create<Node>();
+        held->schedule([](float) {}, 0.5f, "own");
+        popup.schedule([held](float) {}, 0.1f, "repeating");
+        popup.scheduleOnce([held](float) {}, 0, "once");
+    }
+    int ticks = 0;
+    scene().add<Node>().schedule([&](float) { ++ticks; }, 0, "steady");
+    engine.frames(3);
+    popup.removeFromParent();
+    engine.frames(3);
+    EXPECT_EQ(ticks, 6);
+}
+
 TEST_F(EngineTest, UpdatesAndSchedulesRunOnlyInTheRunningScene) {
     struct Ticker : Node {
         int ticks = 0;

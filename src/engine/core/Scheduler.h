@@ -42,6 +42,7 @@ private:
     };
 
     void dropEmptyEntries();
+    void dropCancelledTimers();
 
     std::vector<Node*> actionNodes_;
     std::vector<Node*> updateNodes_;
