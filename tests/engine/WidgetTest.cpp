@@ -461,6 +461,34 @@ const TouchRule kTouchRules[] = {
          stage.tap({150, 250});
      },
      {"row 0", "row 0"}},
+    {"RowTouchMayRemoveItsScreen",
+     [](Scene& scene, EventLog& log) {
+         auto rows = create<Rows>(&log, 5, false);
+         rows->onRow = [](Rows& self) { self.removeFromParent(); };
+         scene.addChild(rows);
+         listenAsScene(scene, log);
+     },
+     [](WidgetStage& stage, EventLog&) {
+         stage.tap({150, 250});
+         stage.frames(2);
+         stage.tap({150, 250});
+     },
+     {"scene began", "row 0", "scene ended", "scene began", "scene ended"}},
+    {"ListSelectionMayRemoveItsList",
+     [](Scene& scene, EventLog& log) {
+         addList(scene, log).onSelect([&log](ListView& list, ListEvent event, int index) {
+             log.lines.emplace_back(
+                 fmt::format("list {} {}", event == ListEvent::SelectionStart ? "start" : "end", index));
+             if (event == ListEvent::SelectionEnd)
+                 list.removeFromParent();
+         });
+     },
+     [](WidgetStage& stage, EventLog&) {
+         stage.tap({30, 150});
+         stage.frames(2);
+         stage.tap({30, 150});
+     },
+     {"list start 0", "b0 began", "list end 0", "b0 ended"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Widgets, TouchRules, ::testing::ValuesIn(kTouchRules),
