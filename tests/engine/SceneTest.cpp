@@ -133,6 +133,39 @@ TEST_F(EngineTest, ACoveredSceneGetsNothingAndResumesIntact) {
     EXPECT_TRUE(engine.director.hasEnded());
 }
 
+// A scene pushed over another may replace itself through a transition; popping the newcomer uncovers the first.
+TEST_F(EngineTest, APushedSceneReplacedThroughATransitionPopsBackToTheCoveredOne) {
+    const Ptr<Probe> below = create<Probe>();
+    Node& walker = below->add<Node>();
+    walker.run(moveBy(1s, {100, 0}));
+    engine.director.replaceScene(below);
+    engine.frames(31);
+    Ptr<Probe> pushed = create<Probe>();
+    const WeakPtr<Probe> pushedWatch = pushed;
+    engine.director.pushScene(std::move(pushed));
+    engine.frames(1);
+    const Vec2 before = walker.position();
+    const int updatesBefore = below->updates;
+
+    const Ptr<Probe> replacing = create<Probe>();
+    engine.director.replaceScene(turnOffTilesTransition(1s, replacing));
+    engine.run(1.1);
+    EXPECT_EQ(engine.director.runningScene(), replacing.get());
+    EXPECT_TRUE(pushedWatch.expired());
+    EXPECT_FALSE(below->isRunning());
+    EXPECT_EQ(walker.position(), before);
+    EXPECT_EQ(below->updates, updatesBefore);
+
+    engine.director.popScene();
+    engine.frames(40);
+    EXPECT_EQ(engine.director.runningScene(), below.get());
+    EXPECT_EQ(below->entries, 2);
+    EXPECT_NEAR(walker.position().x, 100, 0.01);
+    engine.tap({5, 5});
+    EXPECT_EQ(below->touchesSeen, 1);
+    EXPECT_FALSE(engine.director.hasEnded());
+}
+
 /// Both transitions: no input while they play, the new scene runs at the end, and the old one is destroyed when
 /// replaced or kept beneath when pushed.
 TEST_F(EngineTest, TransitionsBlockInputAndHandOverAtTheirEnd) {
