@@ -170,6 +170,22 @@ TEST_F(EngineTest, ATimerMayHoldTheLastHandleOnANodeWithTimers) {
     EXPECT_EQ(ticks, 6);
 }
 
+// A node outside every scene whose timer holds its own handle lives to the end of the program; ending must not trip
+// over it.
+TEST(NodeEnd, ANodeKeptAliveByItsOwnTimerEndsWithTheProgram) {
+    EXPECT_EXIT(
+        {
+            {
+                const Ptr<Node> loner = create<Node>();
+                loner->add<Node>().schedule([](float) {}, 1, "child");
+                loner->schedule([](float) {}, 1, "plain");
+                loner->schedule([loner](float) {}, 1, "own");
+            }
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
 TEST_F(EngineTest, UpdatesAndSchedulesRunOnlyInTheRunningScene) {
     struct Ticker : Node {
         int ticks = 0;

@@ -29,6 +29,15 @@ Scheduler& Scheduler::instance() {
     return scheduler;
 }
 
+Scheduler::~Scheduler() {
+    // What is still scheduled as the program ends may hold the last handle on its node; the node's end comes back
+    // here, so the lists are emptied before the timers die.
+    const std::vector<std::shared_ptr<Timer>> leaving = std::move(timers_);
+    timers_.clear();
+    actionNodes_.clear();
+    updateNodes_.clear();
+}
+
 void Scheduler::stepActions(float seconds) {
     steppingActions_ = true;
     const std::size_t count = actionNodes_.size();

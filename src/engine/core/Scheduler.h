@@ -17,6 +17,7 @@ class Node;
 class Scheduler {
 public:
     static Scheduler& instance();
+    ~Scheduler();
 
     void stepActions(float seconds);
     void stepUpdates(float seconds);
