@@ -170,6 +170,30 @@ TEST_F(EngineTest, ATimerMayHoldTheLastHandleOnANodeWithTimers) {
     EXPECT_EQ(ticks, 6);
 }
 
+// A box held only by its own child's callbacks lives until that child is taken out, and the taking out ends well.
+TEST_F(EngineTest, ANodeHeldOnlyByItsChildsCallbacksOutlivesTheChildsRemoval) {
+    for (const bool cleanup : {true, false}) {
+        Ptr<Node> child;
+        WeakPtr<Node> box;
+        {
+            const Ptr<Node> held = create<Node>();
+            box = held;
+            child = held->add<Node>().self();
+            child->schedule([held](float) {}, 1, "box");
+            child->run(sequence(delay(1s), call([held] { held->visible(false); })));
+        }
+        child->removeFromParent(cleanup);
+        EXPECT_EQ(child->parent(), nullptr);
+        if (cleanup)
+            EXPECT_TRUE(box.expired());
+        else
+            EXPECT_TRUE(box.lock()->children().empty());
+        child->unscheduleAll();
+        child->stopAllActions();
+        EXPECT_TRUE(box.expired());
+    }
+}
+
 // A node outside every scene whose timer holds its own handle lives to the end of the program; ending must not trip
 // over it.
 TEST(NodeEnd, ANodeKeptAliveByItsOwnTimerEndsWithTheProgram) {
