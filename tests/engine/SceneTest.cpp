@@ -85,6 +85,19 @@ TEST_F(EngineTest, LayersStandAtTheOriginAndScaleAboutTheScreensCentre) {
     EXPECT_EQ(fills[1].points[2], Vec2(110, 70));
 }
 
+// Popups are built inside clear colour layers; their pieces must still show.
+TEST_F(EngineTest, AClearColourLayerLeavesItsChildrenOpaque) {
+    ColourLayer& clear = scene().add<ColourLayer>(Colour{0, 0, 0, 0});
+    clear.add<ColourLayer>(Colour{0, 255, 0, 255}, Size(10, 10));
+    Node& fading = scene().add<Node>();
+    fading.opacity(128);
+    fading.add<ColourLayer>(Colour{255, 0, 0, 255}, Size(10, 10));
+    const auto& fills = engine.draw().fills;
+    ASSERT_EQ(fills.size(), 2u);
+    EXPECT_EQ(fills[0].colour, (Colour{0, 255, 0, 255}));
+    EXPECT_EQ(fills[1].colour.a, 128);
+}
+
 TEST_F(EngineTest, SceneChangesTakeEffectAfterTheEventThatAskedForThem) {
     const Ptr<Probe> next = create<Probe>();
     Scene* seenInside = nullptr;

@@ -542,6 +542,31 @@ TEST(ButtonTest, FollowsSwappedPictureAndHitsWhenTransparent) {
     EXPECT_EQ(log.lines, (std::vector<std::string>{"b began", "b ended"}));
 }
 
+// A screen may clear a widget's children to restyle it; the widget's own picture and container must not dangle.
+TEST(ButtonTest, WidgetsSurviveTheirChildrenBeingCleared) {
+    WidgetStage stage;
+    EventLog log;
+    auto& button = stage.scene->add<Button>(box(40, 40));
+    button.onTouch(log.handler("b"));
+    button.at(200, 200);
+    auto& item = stage.scene->add<MenuItem>(box(40, 40), box(40, 40), [](MenuItem&) {});
+    item.at(600, 200);
+    auto& view = stage.scene->add<ScrollView>(Size(300, 300));
+    view.at(100, 800);
+    stage.frames(1);
+    button.removeAllChildren();
+    item.removeAllChildren();
+    view.removeAllChildren();
+    button.normalPicture(box(60, 60));
+    stage.tap({200, 200});
+    stage.tap({600, 200});
+    stage.swipe({250, 1000}, {250, 900});
+    stage.frames(2);
+    stage.draw();
+    EXPECT_EQ(button.contentSize(), Size(60, 60));
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"b began", "b ended"}));
+}
+
 TEST(ButtonTest, PressShowsPressedPictureZoomedAgainstItsOwnScale) {
     WidgetStage stage;
     const auto normal = box(20, 20);
