@@ -1,7 +1,7 @@
 #include "consult/Patientpopup.h"
 
-#include "consult/PopupPieces.h"
 #include "consult/ConsultChecks.h"
+#include "consult/PopupPieces.h"
 #include "consult/Prescription.h"
 #include "data/Player.h"
 #include "data/imageController.h"
@@ -39,6 +39,8 @@ std::size_t indexOf(int number) {
 bool Patientpopup::init() {
     if (!ColourLayer::init(Colour{0, 0, 0, 0}))
         return false;
+    // The layer itself is clear; what it holds is not.
+    cascadeOpacity(false);
     visible(false);
     visibleSize = Director::get().visibleSize();
     registerAnimationOnce("popup_twingkle", "choice_twinkle_{:02d}.png", 2, 0.13f);
@@ -176,7 +178,8 @@ void Patientpopup::refillLists() {
 
 void Patientpopup::addPortrait() {
     jobImage = imageController::char_img[indexOf(nowItem->p_job)];
-    const std::string stand = nowItem->p_job == 20 ? std::string("grimreaper_01.png") : fmt::format("{}stand_01.png", jobImage);
+    const std::string stand =
+        nowItem->p_job == 20 ? std::string("grimreaper_01.png") : fmt::format("{}stand_01.png", jobImage);
     auto& portrait = add<Sprite>(frame(stand));
     portrait.anchor(0.5f, 0).at(visibleSize.width / 2 - 160, 1540).scale(kScale).name("character");
     if (Ptr<Animation> standing = Director::get().animations().find(fmt::format("{}stand", jobImage)))
@@ -185,7 +188,7 @@ void Patientpopup::addPortrait() {
 
 void Patientpopup::addGauge() {
     const float x = visibleSize.width / 2 - 160;
-    add<Sprite>(file("ui/gage_base.png")).at(x, 1525).rotation(90).name("hp_bar");
+    add<Sprite>(file("ui/gage_base.png")).anchor(0.5f, 0.5f).at(x, 1525).rotation(90).name("hp_bar");
     auto& gauge = add<ProgressTimer>(file("ui/gage.png"));
     gauge.type(ProgressTimer::Type::Bar).midpoint({0, 0}).barChangeRate({0, 1}).percentage(nowItem->p_hp);
     gauge.anchor(0.5f, 0.5f).at(x, 1523).rotation(90).name("hp_progress");
@@ -203,7 +206,7 @@ void Patientpopup::addName() {
 
 void Patientpopup::addDisease() {
     const Vec2 at(visibleSize.width / 2 + 200, 1545);
-    add<Sprite>(frame("namedisease.png")).at(at).scale(kScale).name("LABELBACK");
+    add<Sprite>(frame("namedisease.png")).anchor(0.5f, 0.5f).at(at).scale(kScale).name("LABELBACK");
     auto& disease = add<Label>(std::string(diseaseLabel(*nowItem)), 38.0f);
     disease.textColour(kWhite).outline(kBlack, 4);
     disease.anchor(0.5f, 0.5f).at(at).name("states");
@@ -341,7 +344,7 @@ void Patientpopup::useNeedle() {
     nowItem->p_hp_speed = 1;
     add<ColourLayer>(Colour{0, 0, 0, 170}).order(kHighest).name("BLAYER");
     auto& needle = add<Sprite>();
-    needle.at(visibleSize.width / 2, visibleSize.height / 2).scale(kScale).order(kHighest);
+    needle.anchor(0.5f, 0.5f).at(visibleSize.width / 2, visibleSize.height / 2).scale(kScale).order(kHighest);
     std::vector<Ptr<Action>> steps;
     if (Ptr<Animation> shooting = Director::get().animations().find("niddles"))
         steps.push_back(animate(shooting));
@@ -374,8 +377,8 @@ void Patientpopup::playHealEffects(Vec2 portrait) {
     };
     auto& shine = add<Sprite>();
     shine.anchor(0.5f, 0).at(portrait.x, portrait.y - 30).scale(kScale);
-    shine.run(sequence(delay(0.1f), call([] { playEffectIfOn("res/perfect.wav"); }), played("perfect_shine"),
-                       removeSelf()));
+    shine.run(
+        sequence(delay(0.1f), call([] { playEffectIfOn("res/perfect.wav"); }), played("perfect_shine"), removeSelf()));
     auto& flash = add<ColourLayer>(Colour{255, 242, 220, 255}, visibleSize);
     flash.visible(false);
     flash.run(sequence(delay(0.1f), show(), delay(0.05f), removeSelf()));

@@ -31,13 +31,15 @@ Ptr<Action> played(std::string_view name) {
 bool newPopup::init() {
     if (!ColourLayer::init(Colour{0, 0, 0, 0}))
         return false;
+    // The layer itself is clear; what it holds is not.
+    cascadeOpacity(false);
     visibleSize = Director::get().visibleSize();
     registerAnimationOnce("found_letter", "foundnewtextani_{:02d}.png", 28, 0.06f);
     registerAnimationOnce("found_effect", "foundnewpopup_light_{:02d}.png", 3, 0.1f);
     registerAnimationOnce("found_twingkle", "foundnewpopup_twingkle_{:02d}.png", 4, 0.06f);
     const float centre = visibleSize.width / 2;
 
-    add<Sprite>(frame("foundnewpopup_base.png")).at(centre, 1200).scale(kScale);
+    add<Sprite>(frame("foundnewpopup_base.png")).anchor(0.5f, 0.5f).at(centre, 1200).scale(kScale);
     auto& title = add<Sprite>();
     title.anchor(0, 1).at(centre - 250, 1610).scale(kScale);
     title.run(sequence(delay(0.3f), played("found_letter"), step(&newPopup::endAnimation)));
@@ -45,7 +47,7 @@ bool newPopup::init() {
     add<Node>().run(sequence(delay(0.3f), step(&newPopup::startSound),
                              repeat(sequence(delay(0.4f), step(&newPopup::startSound)), 3)));
     icon = &add<Sprite>(file("ui/medicine/medi_dontknow.png"));
-    icon->at(centre, 1350).scale(kScale);
+    icon->anchor(0.5f, 0.5f).at(centre, 1350).scale(kScale);
     return true;
 }
 
@@ -68,7 +70,7 @@ void newPopup::setItem(const medicine_item& recipe) {
     const float centre = visibleSize.width / 2;
     auto silhouette = [&](Picture picture, int tag) -> Sprite& {
         auto& sprite = add<Sprite>(std::move(picture));
-        sprite.scale(kScale).tag(tag).colour(kBlack);
+        sprite.anchor(0.5f, 0.5f).scale(kScale).tag(tag).colour(kBlack);
         return sprite;
     };
     const int symptoms = std::min<int>(kMostIcons, static_cast<int>(recipe.i_symptom.size()));
@@ -95,11 +97,11 @@ void newPopup::endAnimation() {
     playEffectIfOn("res/chance.wav");
     const float centre = visibleSize.width / 2;
     auto& light = add<Sprite>();
-    light.at(centre, 1200).scale(kScale);
+    light.anchor(0.5f, 0.5f).at(centre, 1200).scale(kScale);
     light.run(sequence(played("found_effect"), step(&newPopup::endAnimation2), removeSelf()));
 
     auto& twinkle = add<Sprite>();
-    twinkle.at(centre + 200, 1300).scale(kScale);
+    twinkle.anchor(0.5f, 0.5f).at(centre + 200, 1300).scale(kScale);
     twinkle.run(sequence({delay(0.35f), played("found_twingkle"), place({centre - 200, 1200}), played("found_twingkle"),
                           place({centre + 200, 950}), played("found_twingkle"), place({centre - 300, 900}),
                           played("found_twingkle"), removeSelf()}));
@@ -119,7 +121,8 @@ void newPopup::endAnimation2() {
             self->touchEvent(sender, phase);
     });
     close.at(centre + 380, 1450).scale(kScale).name("CLOSE");
-    add<Label>(medicine.i_name, 40.0f).at(centre, 1270);
+    // Dark ink, as the name stands on the pale paper of the popup.
+    add<Label>(medicine.i_name, 40.0f).textColour(Colour{72, 44, 24, 255}).at(centre, 1270);
     colourIcons(kWhite);
 }
 

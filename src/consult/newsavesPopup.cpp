@@ -43,9 +43,9 @@ public:
         count.anchor(1, 0).at(980, 5).order(1).name("M_COUNT");
         for (int i = 0; i < newsavesPopup::kSlots; ++i) {
             const float x = 185 * static_cast<float>(i);
-            add<Sprite>().at(140 + x, 72.5f).scale(3.5f).tag(herbTag(i));
-            add<Sprite>().at(220 + x, 100).scale(4).tag(symptomTag(i));
-            add<Sprite>().at(220 + x, 40).scale(4).tag(adverseTag(i));
+            add<Sprite>().anchor(0.5f, 0.5f).at(140 + x, 72.5f).scale(3.5f).tag(herbTag(i));
+            add<Sprite>().anchor(0.5f, 0.5f).at(220 + x, 100).scale(4).tag(symptomTag(i));
+            add<Sprite>().anchor(0.5f, 0.5f).at(220 + x, 40).scale(4).tag(adverseTag(i));
         }
         return true;
     }
@@ -75,6 +75,8 @@ public:
 bool newsavesPopup::init() {
     if (!ColourLayer::init(Colour{0, 0, 0, 0}))
         return false;
+    // The layer itself is clear; what it holds is not.
+    cascadeOpacity(false);
     visibleSize = Director::get().visibleSize();
     visible(false);
     return true;

@@ -98,14 +98,30 @@ inline patient_item patientWith(std::vector<int> symptoms, int disease = 0, int 
 class ConsultTest : public ::testing::Test, public SaveFileFixture {
 protected:
     /// The sprite sheets of the game's pictures, from the baked assets beside the test program.
-    static constexpr std::array<std::string_view, 24> kSheets{
-        "ui/questbtn.plist",    "ui/bedroom_img.plist",     "ui/effects/effect_img.plist", "ui/another_img.plist",
-        "ui/lastimg.plist",     "ui/danup.plist",           "ui/jejosil_img.plist",        "ui/deaddog.plist",
-        "ui/popup_img.plist",   "ui/mainback.plist",        "ui/gemgem.plist",             "ui/symptom_img.plist",
-        "ui/herb_img.plist",    "ui/tutorial_last.plist",   "ui/velmunui.plist",           "ui/storeimg.plist",
-        "ui/rareitem.plist",    "ui/foundpopup.plist",      "ui/yakchoui.plist",           "ui/collectimg.plist",
-        "ui/deathnote.plist",   "ui/sickshop.plist",        "character/characterlist.plist",
-        "character/velmun_costume.plist"};
+    static constexpr std::array<std::string_view, 24> kSheets{"ui/questbtn.plist",
+                                                              "ui/bedroom_img.plist",
+                                                              "ui/effects/effect_img.plist",
+                                                              "ui/another_img.plist",
+                                                              "ui/lastimg.plist",
+                                                              "ui/danup.plist",
+                                                              "ui/jejosil_img.plist",
+                                                              "ui/deaddog.plist",
+                                                              "ui/popup_img.plist",
+                                                              "ui/mainback.plist",
+                                                              "ui/gemgem.plist",
+                                                              "ui/symptom_img.plist",
+                                                              "ui/herb_img.plist",
+                                                              "ui/tutorial_last.plist",
+                                                              "ui/velmunui.plist",
+                                                              "ui/storeimg.plist",
+                                                              "ui/rareitem.plist",
+                                                              "ui/foundpopup.plist",
+                                                              "ui/yakchoui.plist",
+                                                              "ui/collectimg.plist",
+                                                              "ui/deathnote.plist",
+                                                              "ui/sickshop.plist",
+                                                              "character/characterlist.plist",
+                                                              "character/velmun_costume.plist"};
 
     void SetUp() override {
         ASSERT_NE(pictures, nullptr);
@@ -162,8 +178,8 @@ protected:
         return node ? *node : none;
     }
 
-    /// Drawn at a quarter of the design size; it outlives the engine, whose pictures it holds.
-    std::unique_ptr<GraphicsSet> pictures = GraphicsSet::offscreen(270, 480, Size(1080, 1920));
+    /// Drawn at half the design size; it outlives the engine, whose pictures it holds.
+    std::unique_ptr<GraphicsSet> pictures = GraphicsSet::offscreen(540, 960, Size(1080, 1920));
     HeadlessEngine engine;
     dbrw db{path};
     Ptr<FakeClinic> clinic;

@@ -14,10 +14,10 @@ class MedicineListTest : public ConsultTest {
 protected:
     void SetUp() override {
         ConsultTest::SetUp();
-        knowRecipe(2, 2);  // cures 6 and 14
-        knowRecipe(4, 0);  // cures 6, 9 and 13, none in stock
-        knowRecipe(5, 1);  // cures 8 and 13
-        knowRecipe(9, 3);  // cures 6 and 9
+        knowRecipe(2, 2); // cures 6 and 14
+        knowRecipe(4, 0); // cures 6, 9 and 13, none in stock
+        knowRecipe(5, 1); // cures 8 and 13
+        knowRecipe(9, 3); // cures 6 and 9
         storeMix("6/21", "9/99", "1/1");
         storeMix("8", "15", "1");
         storeMix("21/30", "12/99", "0/1");
@@ -78,7 +78,7 @@ TEST_F(MedicineListTest, ATouchedSymptomNarrowsTheListUntilItsTabIsLeft) {
         if (popup->activeTab != c.tab)
             switchTab(c.tab);
         tap(symptomButton(c.symptom));
-        tap(symptomButton(c.symptom));  // a second touch keeps the filter
+        tap(symptomButton(c.symptom)); // a second touch keeps the filter
         EXPECT_EQ(shownNumbers(), c.shown) << "tab " << c.tab << " symptom " << c.symptom;
         EXPECT_EQ(popup->tableView->numberOfCells(), static_cast<int>(c.shown.size()));
         EXPECT_EQ(popup->child("JSANG"), nullptr);
@@ -86,7 +86,7 @@ TEST_F(MedicineListTest, ATouchedSymptomNarrowsTheListUntilItsTabIsLeft) {
     switchTab(0);
     switchTab(1);
     EXPECT_EQ(shownNumbers(), (std::vector<int>{2, 5, 9}));
-    EXPECT_TRUE(clinic->hints.empty());  // the hint was given before this opening
+    EXPECT_TRUE(clinic->hints.empty()); // the hint was given before this opening
 }
 
 TEST_F(MedicineListTest, AFilterThatLeavesNothingSaysSo) {
@@ -166,18 +166,18 @@ TEST_F(MedicineListTest, DeleteThrowsAwayItsOwnRowNotTheSelectedOne) {
 
 TEST_F(MedicineListTest, AUsedDoseLowersTheStockAndTheLastOneTakesTheRow) {
     switchTab(1);
-    tap(cell(2));  // recipe 9, three doses
+    tap(cell(2)); // recipe 9, three doses
     popup->deleteMItem();
     EXPECT_EQ(known[3]->i_have, 2);
     EXPECT_EQ(shownNumbers(), (std::vector<int>{2, 5, 9}));
     EXPECT_EQ(popup->selectedRow, 2);
 
-    tap(cell(1));  // recipe 5, its last dose
+    tap(cell(1)); // recipe 5, its last dose
     popup->deleteMItem();
     EXPECT_EQ(known[2]->i_have, 0);
     EXPECT_EQ(shownNumbers(), (std::vector<int>{2, 9}));
     EXPECT_EQ(popup->selectedRow, -1);
-    EXPECT_EQ(known.size(), 4u);  // the recipe stays known
+    EXPECT_EQ(known.size(), 4u); // the recipe stays known
     EXPECT_EQ(number("SELECT i_have FROM MedicineTable WHERE i_no = 5;"), 0);
     EXPECT_EQ(number("SELECT i_have FROM MedicineTable WHERE i_no = 9;"), 2);
 }
@@ -190,7 +190,7 @@ TEST_F(MedicineListTest, MadeMedicinesShowOnTheirOwnTab) {
     EXPECT_EQ(shownNumbers(), (std::vector<int>{9, 1, 2, 3}));
     EXPECT_EQ(popup->tableView->numberOfCells(), 4);
 
-    known[1]->i_have = 1;  // recipe 4 back in stock
+    known[1]->i_have = 1; // recipe 4 back in stock
     popup->changeMItem(true, 4);
     EXPECT_EQ(popup->activeTab, 1);
     EXPECT_EQ(shownNumbers(), (std::vector<int>{4, 2, 5, 9}));

@@ -77,7 +77,7 @@ TEST_F(ConsultTest, ClosingTakesDownTheOpeningAndReopeningKeepsTheRemark) {
     open(patient, false, 0);
     const int remark = patient.remark;
     popup->delete_setting();
-    open(patient, false, 0);  // the hint bubble is replaced, not stacked
+    open(patient, false, 0); // the hint bubble is replaced, not stacked
     int bubbles = 0;
     for (const Ptr<Node>& node : popup->children())
         bubbles += node->name() == "ARG";
@@ -160,7 +160,7 @@ TEST_F(ConsultTest, ArmsTheDischargeOnlyForACuredInPatient) {
 
 TEST_F(ConsultTest, TheNeedleHealsOnceAndOnlyWhenItsAnimationEnds) {
     loadMedicines();
-    Player::u_weapon = 4;  // heals 20
+    Player::u_weapon = 4; // heals 20
     registerAnimationOnce("niddles", "niddle_shooting_{:02d}.png", 12, 0.07f);
     patient_item patient = patientWith({15});
     patient.p_hp = 95;

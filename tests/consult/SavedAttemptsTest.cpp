@@ -48,8 +48,9 @@ TEST_F(SavedAttemptsTest, RefusesWhatCannotHelpTheSearch) {
         std::string title;
         std::string_view toast;
     };
-    knowRecipe(7, 0);  // disease 0 is found
-    for (const Case& c : {Case{0, "아구창", "이미 약을 발견하셨습니다!!!"}, Case{-1, "기록에없는병", "병명이 없는것은 퍼펙트 약이 없습니다!"},
+    knowRecipe(7, 0); // disease 0 is found
+    for (const Case& c : {Case{0, "아구창", "이미 약을 발견하셨습니다!!!"},
+                          Case{-1, "기록에없는병", "병명이 없는것은 퍼펙트 약이 없습니다!"},
                           Case{11, "아직알수없음", "병명을 알면 확인할 수 있습니다!"}}) {
         EXPECT_EQ(openFor(c.disease, c.title), c.toast) << c.disease;
         EXPECT_EQ(popupsOpen(), 0);
@@ -91,7 +92,7 @@ TEST_F(SavedAttemptsTest, ASecondOpeningClosesTheFirst) {
     EXPECT_EQ(popupsOpen(), 1);
     clinic->removeSave();
     EXPECT_EQ(popupsOpen(), 0);
-    clinic->removeSave();  // none open: nothing happens
+    clinic->removeSave(); // none open: nothing happens
     EXPECT_EQ(popupsOpen(), 0);
 }
 
@@ -102,7 +103,7 @@ TEST_F(SavedAttemptsTest, ButtonsGoBackToTheNoteOrCloseBoth) {
     EXPECT_TRUE(note->isVisible());
 
     ASSERT_EQ(openFor(11), std::nullopt);
-    clinic->closeAllowed = false;  // as the tutorial holds it back
+    clinic->closeAllowed = false; // as the tutorial holds it back
     tap(*clinic->slot.popup()->child("SAVECLOSE"));
     EXPECT_EQ(popupsOpen(), 1);
     clinic->closeAllowed = true;
@@ -133,7 +134,7 @@ TEST(NewPopupLayout, HerbsStandCentredByTheirCount) {
 TEST_F(ConsultTest, TheNewMedicinePopupRevealsTheRecipeAndClosesAtThePress) {
     Ptr<newPopup> found = create<newPopup>();
     ASSERT_NE(found, nullptr);
-    medicine_item recipe = db.updateMedicine(0).value();  // herbs 10, 29, 83 and 101
+    medicine_item recipe = db.updateMedicine(0).value(); // herbs 10, 29, 83 and 101
     found->setItem(recipe);
     newPopup& shown = *found;
     engine.scene->addChild(std::move(found), 11, std::string("NEWPOPUP"));
@@ -146,9 +147,9 @@ TEST_F(ConsultTest, TheNewMedicinePopupRevealsTheRecipeAndClosesAtThePress) {
     EXPECT_EQ(shown.child(newPopup::kAdverseTags)->colour(), kWhite);
     Node* close = shown.child("CLOSE");
     ASSERT_NE(close, nullptr);
-    EXPECT_EQ(engine.recording.takeEvents().sounds,
-              (std::vector<std::string>{"res/hits.wav", "res/hits.wav", "res/hits.wav", "res/hits.wav",
-                                        "res/chance.wav"}));
+    EXPECT_EQ(
+        engine.recording.takeEvents().sounds,
+        (std::vector<std::string>{"res/hits.wav", "res/hits.wav", "res/hits.wav", "res/hits.wav", "res/chance.wav"}));
     engine.press(close->worldBox().centre());
     engine.frames();
     EXPECT_EQ(engine.scene->child("NEWPOPUP"), nullptr);
