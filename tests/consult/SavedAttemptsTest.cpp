@@ -1,5 +1,6 @@
 #include "ConsultFixture.h"
 
+#include "consult/SymptomNote.h"
 #include "consult/newPopup.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
@@ -115,6 +116,36 @@ TEST_F(SavedAttemptsTest, ButtonsGoBackToTheNoteOrCloseBoth) {
     clinic->slot.popup()->removePopup();
     EXPECT_EQ(popupsOpen(), 0);
     EXPECT_TRUE(note->isVisible());
+}
+
+TEST_F(SavedAttemptsTest, TheNoteNamesWhatThePlayerCanTell) {
+    struct Case {
+        std::vector<SymptomState> states;
+        int danger;
+        std::string title;
+    };
+    using S = SymptomState;
+    const std::vector<Case> cases{{{S::Shown, S::Hidden, S::Cured}, 0, "옴"},
+                                  {{S::Hidden, S::Hidden, S::Shown}, 0, "아직알수없음"},
+                                  {{S::Hidden, S::Hidden, S::Shown}, 1, "기록에없는병"}};
+    auto back = create<Node>();
+    for (const Case& c : cases) {
+        patient_item patient = patientWith({6, 9, 13}, 6);
+        patient.p_symptomc = c.states;
+        patient.p_danger = c.danger;
+        const SymptomNote filled = fillSymptomNote(*note, *back, patient, 1080);
+        EXPECT_EQ(filled.title, c.title);
+        EXPECT_EQ(filled.disease, 6);
+        EXPECT_EQ(note->children().size(), 4u); // the title and three icons, the last symptom first
+        EXPECT_EQ(dynamic_cast<Sprite&>(*note->children()[1]).shownPicture().name, "symptom_13.png");
+        EXPECT_EQ(note->children()[1]->opacity(), c.states[2] == S::Cured ? 100 : 255);
+        EXPECT_EQ(filled.header.states[1], 1);
+    }
+    // Seven symptoms are all drawn on the note, but none reach the attempts' header.
+    patient_item many = patientWith({1, 2, 3, 4, 5, 6, 7});
+    const SymptomNote filled = fillSymptomNote(*note, *back, many, 1080);
+    EXPECT_EQ(note->children().size(), 8u);
+    EXPECT_EQ(filled.header.states[0], -1);
 }
 
 TEST(NewPopupLayout, HerbsStandCentredByTheirCount) {
