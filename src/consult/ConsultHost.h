@@ -1,7 +1,6 @@
 #pragma once
 
 #include "data/records.h"
-#include "engine/core/Ptr.h"
 
 #include <string>
 #include <vector>
@@ -11,16 +10,18 @@
 
 namespace marlovex {
 
-/// The known recipes, one record each, shared by the scene, the popup's lists and the pharmacy.
-using KnownMedicines = std::vector<Ptr<medicine_item>>;
-/// The player's own mixes, newest first, shared the same way.
-using PlayerMedicines = std::vector<Ptr<dkmedicine_item>>;
+/// The known recipes, the one copy in memory that the scene keeps and its screens share.
+using KnownMedicines = std::vector<medicine_item>;
+/// The player's own mixes, newest first, kept the same way.
+using PlayerMedicines = std::vector<dkmedicine_item>;
 
 class ConsultHost {
 public:
     virtual ~ConsultHost() = default;
 
     // ---- giving a medicine: each gives the dose, uses it up through the popup and closes the popup ----------
+    // The medicine is the scene's own record: using up a mix takes it out of the scene's list, so the operation
+    // reads what it needs of the mix before it asks the popup to use it up.
     /// A known recipe to the patient at the desk.
     virtual void patientMEatOut(int result, medicine_item& medicine) = 0;
     /// A mix of the player's own to the patient at the desk.

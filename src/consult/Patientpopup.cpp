@@ -170,8 +170,8 @@ void Patientpopup::armDischarge() {
 }
 
 void Patientpopup::refillLists() {
-    showAllMixes();
-    showAllKnown();
+    listMixes();
+    listKnown();
     if (tableView)
         tableView->reloadData();
 }
@@ -290,16 +290,10 @@ void Patientpopup::prescribe() {
     if (!scene)
         return;
     const int result = ChubangAlgorysm();
-    const auto row = indexOf(selectedRow);
     if (activeTab == 0) {
-        if (row >= shownDKItems.size())
-            return;
-        Ptr<dkmedicine_item> mix = shownDKItems[row];
-        bedMode ? scene->patientDKMEat(result, *mix) : scene->patientDKEatOut(result, *mix);
-    } else {
-        if (row >= shownMItems.size())
-            return;
-        Ptr<medicine_item> recipe = shownMItems[row];
+        if (dkmedicine_item* mix = shownMix(selectedRow))
+            bedMode ? scene->patientDKMEat(result, *mix) : scene->patientDKEatOut(result, *mix);
+    } else if (medicine_item* recipe = shownRecipe(selectedRow)) {
         bedMode ? scene->patientMEat(result, *recipe) : scene->patientMEatOut(result, *recipe);
     }
 }
@@ -307,10 +301,12 @@ void Patientpopup::prescribe() {
 int Patientpopup::ChubangAlgorysm() {
     if (selectedRow < 0 || !nowItem)
         return 0;
-    const auto row = indexOf(selectedRow);
-    if (activeTab == 1)
-        return row < shownMItems.size() ? judgePrescription(effectOf(*shownMItems[row]), *nowItem) : 0;
-    return row < shownDKItems.size() ? judgePrescription(effectOf(*shownDKItems[row]), *nowItem) : 0;
+    if (activeTab == 1) {
+        const medicine_item* recipe = shownRecipe(selectedRow);
+        return recipe ? judgePrescription(effectOf(*recipe), *nowItem) : 0;
+    }
+    const dkmedicine_item* mix = shownMix(selectedRow);
+    return mix ? judgePrescription(effectOf(*mix), *nowItem) : 0;
 }
 
 void Patientpopup::admitOrDischarge() {

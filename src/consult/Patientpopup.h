@@ -8,8 +8,10 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The consultation: the one screen on which the player examines a patient and treats it. It shows the patient at
 // the desk or an in-patient tapped in its bed, with portrait, name, a remark, the disease (or that it is not known
@@ -86,8 +88,12 @@ public:
     std::uint8_t activeTab = 0;
     /// The selected row of the active tab's list; -1 none.
     int selectedRow = -1;
-    PlayerMedicines shownDKItems;
-    KnownMedicines shownMItems;
+    /// What each tab lists, by number (`i_no`) of the scene's records, in the order shown.
+    std::vector<int> shownDKItems;
+    std::vector<int> shownMItems;
+    /// The records that the rows of the active tab show; null past the end or for a record gone from the scene.
+    dkmedicine_item* shownMix(int row) const;
+    medicine_item* shownRecipe(int row) const;
     int hintNo = 0;
     bool leaveArmed = false;
     bool chimUsed = false;
@@ -120,9 +126,9 @@ private:
 
     ConsultHost* host();
     void toast(std::string_view text);
-    /// The scene's list restored to every mix, or to every known recipe in stock.
-    void showAllMixes();
-    void showAllKnown();
+    /// A tab's list: every mix or every known recipe in stock, or those that treat the symptom.
+    void listMixes(std::optional<int> symptom = std::nullopt);
+    void listKnown(std::optional<int> symptom = std::nullopt);
     int shownCount() const;
     /// A handler that reaches this popup only while it exists.
     Widget::TouchHandler handler(void (Patientpopup::*member)(Widget&, TouchPhase));

@@ -1,6 +1,8 @@
 // The consultation's two medicine lists: the player's own mixes and the known recipes in stock, one table for
-// both, switched by the tabs, narrowed by a touched symptom, and kept right as medicines are made and used.
+// both, switched by the tabs, narrowed by a touched symptom, and kept right as medicines are made and used. The
+// records are the scene's; the lists name them by number, so that the scene may reorder or add to its own.
 
+#include "consult/MedicineLists.h"
 #include "consult/Patientpopup.h"
 #include "consult/PopupPieces.h"
 #include "engine/core/Director.h"
@@ -16,22 +18,34 @@ namespace {
 
 constexpr std::string_view kNoMatchingMedicine = "증상에 맞는 약이 없으시네요ㅠㅠ";
 
-bool treats(const std::vector<int>& symptoms, int symptom) {
-    return std::find(symptoms.begin(), symptoms.end(), symptom) != symptoms.end();
+template <class Record>
+std::vector<int> numbersOf(const std::vector<Record>& records, const std::vector<std::size_t>& positions) {
+    std::vector<int> numbers;
+    numbers.reserve(positions.size());
+    for (std::size_t position : positions)
+        numbers.push_back(records[position].i_no);
+    return numbers;
+}
+
+template <class Record>
+Record* numbered(std::vector<Record>* records, const std::vector<int>& shown, int row) {
+    if (!records || row < 0 || static_cast<std::size_t>(row) >= shown.size())
+        return nullptr;
+    const int number = shown[static_cast<std::size_t>(row)];
+    const auto found = std::ranges::find(*records, number, &Record::i_no);
+    return found == records->end() ? nullptr : &*found;
 }
 
 } // namespace
 
 void Patientpopup::setDKItem(PlayerMedicines& list) {
     sceneDKItems = &list;
-    shownDKItems.insert(shownDKItems.end(), list.begin(), list.end());
+    listMixes();
 }
 
 void Patientpopup::setMItem(KnownMedicines& list) {
     sceneMItems = &list;
-    for (const Ptr<medicine_item>& recipe : list)
-        if (recipe->i_have > 0)
-            shownMItems.push_back(recipe);
+    listKnown();
     auto table = create<TableView>(Size(770, 941));
     table->dataSource(self<Patientpopup>()).delegate(self<Patientpopup>());
     table->at(visibleSize.width / 2 - 320, 436);
@@ -41,17 +55,20 @@ void Patientpopup::setMItem(KnownMedicines& list) {
     tableView->reloadData();
 }
 
-void Patientpopup::showAllMixes() {
-    shownDKItems = sceneDKItems ? *sceneDKItems : PlayerMedicines{};
+void Patientpopup::listMixes(std::optional<int> symptom) {
+    shownDKItems = sceneDKItems ? numbersOf(*sceneDKItems, listedMixes(*sceneDKItems, symptom)) : std::vector<int>{};
 }
 
-void Patientpopup::showAllKnown() {
-    shownMItems.clear();
-    if (!sceneMItems)
-        return;
-    for (const Ptr<medicine_item>& recipe : *sceneMItems)
-        if (recipe->i_have > 0)
-            shownMItems.push_back(recipe);
+void Patientpopup::listKnown(std::optional<int> symptom) {
+    shownMItems = sceneMItems ? numbersOf(*sceneMItems, listedRecipes(*sceneMItems, symptom)) : std::vector<int>{};
+}
+
+dkmedicine_item* Patientpopup::shownMix(int row) const {
+    return numbered(sceneDKItems, shownDKItems, row);
+}
+
+medicine_item* Patientpopup::shownRecipe(int row) const {
+    return numbered(sceneMItems, shownMItems, row);
 }
 
 int Patientpopup::shownCount() const {
@@ -77,9 +94,9 @@ void Patientpopup::tabCallback(Widget& sender, TouchPhase phase) {
     showTab(tab);
     // A filter lasts only while its tab is shown.
     if (tab == 1)
-        showAllMixes();
+        listMixes();
     else
-        showAllKnown();
+        listKnown();
 }
 
 void Patientpopup::showTab(std::uint8_t tab) {
@@ -99,19 +116,10 @@ void Patientpopup::symptomTouch(Widget& sender, TouchPhase phase) {
     if (hintNo == 0)
         if (ConsultHost* scene = host())
             scene->setArg(0);
-    if (activeTab == 0) {
-        shownDKItems.clear();
-        if (sceneDKItems)
-            for (const Ptr<dkmedicine_item>& mix : *sceneDKItems)
-                if (treats(mix->i_symptom, symptom))
-                    shownDKItems.push_back(mix);
-    } else {
-        shownMItems.clear();
-        if (sceneMItems)
-            for (const Ptr<medicine_item>& recipe : *sceneMItems)
-                if (recipe->i_have > 0 && treats(recipe->i_symptom, symptom))
-                    shownMItems.push_back(recipe);
-    }
+    if (activeTab == 0)
+        listMixes(symptom);
+    else
+        listKnown(symptom);
     selectedRow = -1;
     if (shownCount() == 0) {
         if (Node* old = child("JSANG")) {
@@ -140,12 +148,13 @@ Ptr<TableViewCell> Patientpopup::tableCellAtIndex(TableView& table, int index) {
         cell = create<MedicineCell>();
         cell->deleteButton().onTouch(handler(&Patientpopup::medicineTouch));
     }
-    const auto row = static_cast<std::size_t>(index);
     const bool selected = index == selectedRow;
-    if (activeTab == 1 && row < shownMItems.size())
-        cell->show(*shownMItems[row], selected);
-    else if (activeTab == 0 && row < shownDKItems.size())
-        cell->show(*shownDKItems[row], index, selected);
+    if (activeTab == 1) {
+        if (const medicine_item* recipe = shownRecipe(index))
+            cell->show(*recipe, selected);
+    } else if (const dkmedicine_item* mix = shownMix(index)) {
+        cell->show(*mix, index, selected);
+    }
     return cell;
 }
 
@@ -184,7 +193,7 @@ void Patientpopup::changeDKItem(bool) {
     }
     if (!isVisible())
         return;
-    shownDKItems.insert(shownDKItems.begin(), sceneDKItems->front());
+    shownDKItems.insert(shownDKItems.begin(), sceneDKItems->front().i_no);
     if (tableView)
         tableView->reloadData();
 }
@@ -195,45 +204,40 @@ void Patientpopup::changeMItem(bool isNew, int i_no) {
         selectedRow = -1;
         showTab(1);
     }
-    if (!sceneMItems || !isVisible())
-        return;
-    const auto found = std::find_if(sceneMItems->begin(), sceneMItems->end(),
-                                    [&](const Ptr<medicine_item>& recipe) { return recipe->i_no == i_no; });
-    if (found == sceneMItems->end())
+    if (!sceneMItems || !isVisible() ||
+        std::ranges::find(*sceneMItems, i_no, &medicine_item::i_no) == sceneMItems->end())
         return;
     if (isNew)
-        shownMItems.insert(shownMItems.begin(), *found);
+        shownMItems.insert(shownMItems.begin(), i_no);
     if (tableView)
         tableView->reloadData();
 }
 
 void Patientpopup::deleteDKItem() {
-    const auto row = static_cast<std::size_t>(selectedRow);
-    if (selectedRow < 0 || row >= shownDKItems.size())
+    const dkmedicine_item* mix = shownMix(selectedRow);
+    if (!mix)
         return;
-    Ptr<dkmedicine_item> mix = shownDKItems[row];
+    const int number = mix->i_no;
     if (ConsultHost* scene = host())
-        scene->deleteDKMedicine(mix->i_no);
-    if (sceneDKItems)
-        std::erase(*sceneDKItems, mix);
-    shownDKItems.erase(shownDKItems.begin() + static_cast<std::ptrdiff_t>(row));
+        scene->deleteDKMedicine(number);
+    std::erase_if(*sceneDKItems, [&](const dkmedicine_item& made) { return made.i_no == number; });
+    shownDKItems.erase(shownDKItems.begin() + selectedRow);
     selectedRow = -1;
     if (tableView)
         tableView->reloadData();
 }
 
 void Patientpopup::deleteMItem() {
-    const auto row = static_cast<std::size_t>(selectedRow);
-    if (selectedRow < 0 || row >= shownMItems.size())
+    medicine_item* recipe = shownRecipe(selectedRow);
+    if (!recipe)
         return;
-    medicine_item& recipe = *shownMItems[row];
     if (ConsultHost* scene = host())
-        scene->updateMedicine(recipe.i_no);
-    --recipe.i_have;
-    if (recipe.i_have < 1) {
+        scene->updateMedicine(recipe->i_no);
+    --recipe->i_have;
+    if (recipe->i_have < 1) {
         // The recipe stays known; only its row goes until more is made.
-        recipe.i_have = 0;
-        shownMItems.erase(shownMItems.begin() + static_cast<std::ptrdiff_t>(row));
+        recipe->i_have = 0;
+        shownMItems.erase(shownMItems.begin() + selectedRow);
         selectedRow = -1;
     } else if (isVisible() && tableView) {
         tableView->reloadData();

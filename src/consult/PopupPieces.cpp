@@ -5,8 +5,7 @@
 #include "engine/render/AnimationCache.h"
 #include "engine/render/FrameCache.h"
 #include "engine/render/NineSlice.h"
-#include "engine/render/Sprite.h"
-#include "engine/text/Label.h"
+#include "ui/SpeechBubble.h"
 
 #include <fmt/format.h>
 
@@ -25,14 +24,8 @@ void registerAnimationOnce(std::string_view name, std::string_view pattern, int 
 
 Node& addConsultBubble(Node& popup, std::string_view text, Vec2 at) {
     constexpr int kAbovePopup = 3;
-    auto& bubble = popup.add<NineSlice>(file("ui/bubblebox.9.png"));
-    auto& line = bubble.add<Label>(std::string(text), 30.0f);
-    line.textColour(kBlack);
-    const Size size(line.contentSize().width + 50, 80);
-    bubble.contentSize(size);
-    line.anchor(0.5f, 0.5f).at(size.width / 2, size.height / 2);
-    bubble.add<Sprite>(file("ui/bubbleboxtail.png")).anchor(0.5f, 1).at(size.width / 2, 0);
-    bubble.anchor(0.5f, 0).at(at).order(kAbovePopup).scale(0);
+    NineSlice& bubble = addSpeechBubble(popup, std::string(text));
+    bubble.at(at).order(kAbovePopup).scale(0);
     bubble.run(sequence(easeBounceOut(scaleTo(0.5f, 1)), delay(2.0f), removeSelf()));
     return bubble;
 }

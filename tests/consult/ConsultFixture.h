@@ -141,10 +141,8 @@ protected:
 
     /// Known recipes in stock and mixes of the player's own, as the save file holds them, handed to the popup.
     void loadMedicines() {
-        for (const medicine_item& recipe : db.selectM())
-            known.push_back(std::make_shared<medicine_item>(recipe));
-        for (const dkmedicine_item& mix : db.selectDK())
-            mixes.push_back(std::make_shared<dkmedicine_item>(mix));
+        known = db.selectM();
+        mixes = db.selectDK();
         popup->setDKItem(mixes);
         popup->setMItem(known);
         clinic->addChild(popup, 6, std::string("PATIENTP_LAYER"));

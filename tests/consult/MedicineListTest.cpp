@@ -6,6 +6,8 @@
 #include "engine/ui/Button.h"
 #include "ui/MedicineRow.h"
 
+#include <algorithm>
+
 namespace marlovex::testing {
 namespace {
 
@@ -26,16 +28,7 @@ protected:
         open(patient);
     }
 
-    std::vector<int> shownNumbers() const {
-        std::vector<int> numbers;
-        if (popup->activeTab == 0)
-            for (const auto& mix : popup->shownDKItems)
-                numbers.push_back(mix->i_no);
-        else
-            for (const auto& recipe : popup->shownMItems)
-                numbers.push_back(recipe->i_no);
-        return numbers;
-    }
+    std::vector<int> shownNumbers() const { return popup->activeTab == 0 ? popup->shownDKItems : popup->shownMItems; }
     Node& symptomButton(int id) { return *named("S_LAYER").child(id); }
     void switchTab(int tab) {
         Node& button = named(tab == 0 ? "tab_0" : "tab_1");
@@ -159,7 +152,7 @@ TEST_F(MedicineListTest, DeleteThrowsAwayItsOwnRowNotTheSelectedOne) {
     EXPECT_EQ(popup->selectedRow, -1);
     EXPECT_EQ(shownNumbers(), (std::vector<int>{1, 2}));
     ASSERT_EQ(mixes.size(), 2u);
-    EXPECT_EQ(mixes[1]->i_no, 2);
+    EXPECT_EQ(mixes[1].i_no, 2);
     EXPECT_EQ(db.selectDK().size(), 2u);
     EXPECT_EQ(popup->tableView->numberOfCells(), 2);
 }
@@ -168,13 +161,13 @@ TEST_F(MedicineListTest, AUsedDoseLowersTheStockAndTheLastOneTakesTheRow) {
     switchTab(1);
     tap(cell(2)); // recipe 9, three doses
     popup->deleteMItem();
-    EXPECT_EQ(known[3]->i_have, 2);
+    EXPECT_EQ(known[3].i_have, 2);
     EXPECT_EQ(shownNumbers(), (std::vector<int>{2, 5, 9}));
     EXPECT_EQ(popup->selectedRow, 2);
 
     tap(cell(1)); // recipe 5, its last dose
     popup->deleteMItem();
-    EXPECT_EQ(known[2]->i_have, 0);
+    EXPECT_EQ(known[2].i_have, 0);
     EXPECT_EQ(shownNumbers(), (std::vector<int>{2, 9}));
     EXPECT_EQ(popup->selectedRow, -1);
     EXPECT_EQ(known.size(), 4u); // the recipe stays known
@@ -184,16 +177,22 @@ TEST_F(MedicineListTest, AUsedDoseLowersTheStockAndTheLastOneTakesTheRow) {
 
 TEST_F(MedicineListTest, MadeMedicinesShowOnTheirOwnTab) {
     switchTab(1);
-    mixes.insert(mixes.begin(), std::make_shared<dkmedicine_item>(dkmedicine_item{{50}, {99}, {7}, {1}, 9, -1, 0, -1}));
+    mixes.insert(mixes.begin(), dkmedicine_item{{50}, {99}, {7}, {1}, 9, -1, 0, -1});
     popup->changeDKItem(true);
     EXPECT_EQ(popup->activeTab, 0);
     EXPECT_EQ(shownNumbers(), (std::vector<int>{9, 1, 2, 3}));
     EXPECT_EQ(popup->tableView->numberOfCells(), 4);
 
-    known[1]->i_have = 1; // recipe 4 back in stock
+    known[1].i_have = 1; // recipe 4 back in stock
     popup->changeMItem(true, 4);
     EXPECT_EQ(popup->activeTab, 1);
     EXPECT_EQ(shownNumbers(), (std::vector<int>{4, 2, 5, 9}));
+    // A dose of a recipe in stock moves it to the front of the scene's list; its row stays and shows the new stock.
+    std::rotate(known.begin(), known.begin() + 3, known.end());
+    known.front().i_have = 4;
+    popup->changeMItem(false, 9);
+    EXPECT_EQ(shownNumbers(), (std::vector<int>{4, 2, 5, 9}));
+    EXPECT_EQ(dynamic_cast<CharMapLabel&>(*cell(3).child("TCOUNT")).text(), "4");
 
     // While closed, the popup only remembers the tab; the next opening lists afresh.
     popup->delete_setting();
