@@ -34,7 +34,7 @@ TEST_F(ConsultScreenshotTest, Consultation) {
     patient_item patient = patientWith({6, 21, 13}, 4, 5);
     patient.p_symptomc[1] = SymptomState::Hidden;
     patient.p_hp = 62;
-    open(patient, false, 0);
+    open(patient, false, 1);
     tap(*popup->tableView->cellAtIndex(1));
     engine.run(0.6);
     shoot("consultation.png", 270, 100);
