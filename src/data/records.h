@@ -145,6 +145,8 @@ struct patient_item {
     int p_face = 0;
     /// 1 when the disease cannot be identified.
     int p_danger = 0;
+    /// The remark the patient makes in the consultation, drawn at its first one; kNone until then. Not stored.
+    int remark = kNone;
 };
 
 /// A costume (`WearTable`) or a needle (`ChimTable`). Ownership is read separately, as a list of flags.

@@ -1,6 +1,8 @@
 #include "EngineFixture.h"
 
 #include "engine/action/Actions.h"
+#include "engine/base/Log.h"
+#include "engine/render/AnimationCache.h"
 #include "engine/render/Picture.h"
 #include "engine/render/Sprite.h"
 
@@ -295,6 +297,29 @@ TEST_F(EngineTest, AnAnimationShowsItsFramesInTurnAndSizesAnEmptySprite) {
     EXPECT_EQ(walker.contentSize().width, 10);
     engine.frames(20);
     EXPECT_EQ(walker.spriteFrame(), stand->frames[0]);
+}
+
+// Shared animations are played by the name they were registered under; a later registration leaves those playing.
+TEST_F(EngineTest, ARegisteredAnimationPlaysByName) {
+    AnimationCache registry;
+    engine.graphics.animations = &registry;
+    registry.add("walk", framesOfSizes({10, 20}, 1, false));
+    Sprite& walker = scene().add<Sprite>();
+    walker.run(animate("walk"));
+    engine.frames(1);
+    registry.add("walk", framesOfSizes({70}, 1, false));
+    engine.frames(7);
+    EXPECT_EQ(walker.contentSize().width, 20);
+
+    ErrorRecorder errors;
+    std::vector<std::string> log;
+    walker.run(sequence(animate("limp"), note(log, "after")));
+    engine.frames(1);
+    EXPECT_THAT(log, ElementsAre("after"));
+    const std::vector<std::string> lines = errors.take();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("limp"), std::string::npos);
+    engine.graphics.animations = nullptr;
 }
 
 } // namespace

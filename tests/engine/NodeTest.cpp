@@ -153,6 +153,63 @@ TEST_F(EngineTest, RemovalIsSafeFromInsideAnyCallback) {
     EXPECT_TRUE(scene().children().empty());
 }
 
+// A popup's timers may hold the only handle on a node with timers of its own; letting them go must not upset the rest.
+TEST_F(EngineTest, ATimerMayHoldTheLastHandleOnANodeWithTimers) {
+    Node& popup = scene().add<Node>();
+    {
+        const Ptr<Node> held = create<Node>();
+        held->schedule([](float) {}, 0.5f, "own");
+        popup.schedule([held](float) {}, 0.1f, "repeating");
+        popup.scheduleOnce([held](float) {}, 0, "once");
+    }
+    int ticks = 0;
+    scene().add<Node>().schedule([&](float) { ++ticks; }, 0, "steady");
+    engine.frames(3);
+    popup.removeFromParent();
+    engine.frames(3);
+    EXPECT_EQ(ticks, 6);
+}
+
+// A box held only by its own child's callbacks lives until that child is taken out, and the taking out ends well.
+TEST_F(EngineTest, ANodeHeldOnlyByItsChildsCallbacksOutlivesTheChildsRemoval) {
+    for (const bool cleanup : {true, false}) {
+        Ptr<Node> child;
+        WeakPtr<Node> box;
+        {
+            const Ptr<Node> held = create<Node>();
+            box = held;
+            child = held->add<Node>().self();
+            child->schedule([held](float) {}, 1, "box");
+            child->run(sequence(delay(1s), call([held] { held->visible(false); })));
+        }
+        child->removeFromParent(cleanup);
+        EXPECT_EQ(child->parent(), nullptr);
+        if (cleanup)
+            EXPECT_TRUE(box.expired());
+        else
+            EXPECT_TRUE(box.lock()->children().empty());
+        child->unscheduleAll();
+        child->stopAllActions();
+        EXPECT_TRUE(box.expired());
+    }
+}
+
+// A node outside every scene whose timer holds its own handle lives to the end of the program; ending must not trip
+// over it.
+TEST(NodeEnd, ANodeKeptAliveByItsOwnTimerEndsWithTheProgram) {
+    EXPECT_EXIT(
+        {
+            {
+                const Ptr<Node> loner = create<Node>();
+                loner->add<Node>().schedule([](float) {}, 1, "child");
+                loner->schedule([](float) {}, 1, "plain");
+                loner->schedule([loner](float) {}, 1, "own");
+            }
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
 TEST_F(EngineTest, UpdatesAndSchedulesRunOnlyInTheRunningScene) {
     struct Ticker : Node {
         int ticks = 0;

@@ -85,6 +85,19 @@ TEST_F(EngineTest, LayersStandAtTheOriginAndScaleAboutTheScreensCentre) {
     EXPECT_EQ(fills[1].points[2], Vec2(110, 70));
 }
 
+// Popups are built inside clear colour layers; their pieces must still show.
+TEST_F(EngineTest, AClearColourLayerLeavesItsChildrenOpaque) {
+    ColourLayer& clear = scene().add<ColourLayer>(Colour{0, 0, 0, 0});
+    clear.add<ColourLayer>(Colour{0, 255, 0, 255}, Size(10, 10));
+    Node& fading = scene().add<Node>();
+    fading.opacity(128);
+    fading.add<ColourLayer>(Colour{255, 0, 0, 255}, Size(10, 10));
+    const auto& fills = engine.draw().fills;
+    ASSERT_EQ(fills.size(), 2u);
+    EXPECT_EQ(fills[0].colour, (Colour{0, 255, 0, 255}));
+    EXPECT_EQ(fills[1].colour.a, 128);
+}
+
 TEST_F(EngineTest, SceneChangesTakeEffectAfterTheEventThatAskedForThem) {
     const Ptr<Probe> next = create<Probe>();
     Scene* seenInside = nullptr;
@@ -131,6 +144,39 @@ TEST_F(EngineTest, ACoveredSceneGetsNothingAndResumesIntact) {
     engine.director.popScene();
     engine.frames(1);
     EXPECT_TRUE(engine.director.hasEnded());
+}
+
+// A scene pushed over another may replace itself through a transition; popping the newcomer uncovers the first.
+TEST_F(EngineTest, APushedSceneReplacedThroughATransitionPopsBackToTheCoveredOne) {
+    const Ptr<Probe> below = create<Probe>();
+    Node& walker = below->add<Node>();
+    walker.run(moveBy(1s, {100, 0}));
+    engine.director.replaceScene(below);
+    engine.frames(31);
+    Ptr<Probe> pushed = create<Probe>();
+    const WeakPtr<Probe> pushedWatch = pushed;
+    engine.director.pushScene(std::move(pushed));
+    engine.frames(1);
+    const Vec2 before = walker.position();
+    const int updatesBefore = below->updates;
+
+    const Ptr<Probe> replacing = create<Probe>();
+    engine.director.replaceScene(turnOffTilesTransition(1s, replacing));
+    engine.run(1.1);
+    EXPECT_EQ(engine.director.runningScene(), replacing.get());
+    EXPECT_TRUE(pushedWatch.expired());
+    EXPECT_FALSE(below->isRunning());
+    EXPECT_EQ(walker.position(), before);
+    EXPECT_EQ(below->updates, updatesBefore);
+
+    engine.director.popScene();
+    engine.frames(40);
+    EXPECT_EQ(engine.director.runningScene(), below.get());
+    EXPECT_EQ(below->entries, 2);
+    EXPECT_NEAR(walker.position().x, 100, 0.01);
+    engine.tap({5, 5});
+    EXPECT_EQ(below->touchesSeen, 1);
+    EXPECT_FALSE(engine.director.hasEnded());
 }
 
 /// Both transitions: no input while they play, the new scene runs at the end, and the old one is destroyed when

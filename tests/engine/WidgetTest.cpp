@@ -461,6 +461,34 @@ const TouchRule kTouchRules[] = {
          stage.tap({150, 250});
      },
      {"row 0", "row 0"}},
+    {"RowTouchMayRemoveItsScreen",
+     [](Scene& scene, EventLog& log) {
+         auto rows = create<Rows>(&log, 5, false);
+         rows->onRow = [](Rows& self) { self.removeFromParent(); };
+         scene.addChild(rows);
+         listenAsScene(scene, log);
+     },
+     [](WidgetStage& stage, EventLog&) {
+         stage.tap({150, 250});
+         stage.frames(2);
+         stage.tap({150, 250});
+     },
+     {"scene began", "row 0", "scene ended", "scene began", "scene ended"}},
+    {"ListSelectionMayRemoveItsList",
+     [](Scene& scene, EventLog& log) {
+         addList(scene, log).onSelect([&log](ListView& list, ListEvent event, int index) {
+             log.lines.emplace_back(
+                 fmt::format("list {} {}", event == ListEvent::SelectionStart ? "start" : "end", index));
+             if (event == ListEvent::SelectionEnd)
+                 list.removeFromParent();
+         });
+     },
+     [](WidgetStage& stage, EventLog&) {
+         stage.tap({30, 150});
+         stage.frames(2);
+         stage.tap({30, 150});
+     },
+     {"list start 0", "b0 began", "list end 0", "b0 ended"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Widgets, TouchRules, ::testing::ValuesIn(kTouchRules),
@@ -511,6 +539,31 @@ TEST(ButtonTest, FollowsSwappedPictureAndHitsWhenTransparent) {
     button.normalPicture(box(120, 40));
     EXPECT_EQ(button.contentSize(), Size(120, 40));
     stage.tap({250, 200});
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"b began", "b ended"}));
+}
+
+// A screen may clear a widget's children to restyle it; the widget's own picture and container must not dangle.
+TEST(ButtonTest, WidgetsSurviveTheirChildrenBeingCleared) {
+    WidgetStage stage;
+    EventLog log;
+    auto& button = stage.scene->add<Button>(box(40, 40));
+    button.onTouch(log.handler("b"));
+    button.at(200, 200);
+    auto& item = stage.scene->add<MenuItem>(box(40, 40), box(40, 40), [](MenuItem&) {});
+    item.at(600, 200);
+    auto& view = stage.scene->add<ScrollView>(Size(300, 300));
+    view.at(100, 800);
+    stage.frames(1);
+    button.removeAllChildren();
+    item.removeAllChildren();
+    view.removeAllChildren();
+    button.normalPicture(box(60, 60));
+    stage.tap({200, 200});
+    stage.tap({600, 200});
+    stage.swipe({250, 1000}, {250, 900});
+    stage.frames(2);
+    stage.draw();
+    EXPECT_EQ(button.contentSize(), Size(60, 60));
     EXPECT_EQ(log.lines, (std::vector<std::string>{"b began", "b ended"}));
 }
 

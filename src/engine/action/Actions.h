@@ -4,6 +4,7 @@
 #include "engine/core/Seconds.h"
 
 #include <functional>
+#include <string_view>
 #include <vector>
 
 namespace marlovex {
@@ -33,6 +34,8 @@ Ptr<Action> blink(Seconds length, int times);
 Ptr<Action> delay(Seconds length);
 /// Shows the frames of an animation; an empty sprite takes the size of the frame shown.
 Ptr<Action> animate(Ptr<Animation> animation);
+/// Shows the animation registered under `name` now; a name not registered is an error line and takes no time.
+Ptr<Action> animate(std::string_view name);
 
 // ---- instant steps ----------------------------------------------------------------------------------------------
 Ptr<Action> place(Vec2 position);

@@ -1,6 +1,9 @@
 #include "engine/action/Actions.h"
 
 #include "engine/base/Log.h"
+#include "engine/core/Director.h"
+#include "engine/render/AnimationCache.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Picture.h"
 #include "engine/render/Sprite.h"
 
@@ -57,6 +60,17 @@ Ptr<Action> animate(Ptr<Animation> animation) {
         return delay(0);
     }
     return std::make_shared<Animate>(std::move(animation));
+}
+
+Ptr<Action> animate(std::string_view name) {
+    const Director* director = Director::current();
+    const AnimationCache* registry = director ? director->graphics().animations : nullptr;
+    Ptr<Animation> animation = registry ? registry->find(name) : nullptr;
+    if (!animation) {
+        logError("The animation {} is not registered", name);
+        return delay(0);
+    }
+    return animate(std::move(animation));
 }
 
 } // namespace marlovex

@@ -85,8 +85,10 @@ void Node::removeChild(Node& child, bool cleanup) {
         std::find_if(children_.begin(), children_.end(), [&](const auto& c) { return c.get() == &child; });
     if (found == children_.end())
         return;
-    // Held until the removal is over, so that a node can remove itself from inside its own callback.
+    // Both held until the removal is over: a node may remove itself from inside its own callback, and the child's
+    // clean-up may let go of the last handle on this parent.
     const Ptr<Node> held = *found;
+    const Ptr<Node> keep = weak_from_this().lock();
     if (child.running_) {
         child.onExitTransitionDidStart();
         child.onExit();
@@ -109,6 +111,7 @@ void Node::removeChildByName(std::string_view name, bool cleanup) {
 }
 
 void Node::removeAllChildren(bool cleanup) {
+    const Ptr<Node> keep = weak_from_this().lock();
     const std::vector<Ptr<Node>> leaving = std::move(children_);
     children_.clear();
     for (const auto& child : leaving) {

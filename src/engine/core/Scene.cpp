@@ -60,6 +60,9 @@ bool ColourLayer::init(Colour colour, Size size) {
     contentSize(size);
     this->colour({colour.r, colour.g, colour.b, 255});
     opacity(colour.a);
+    // A colour layer's opacity is how strongly it tints what lies beneath; a clear layer holding a popup must not
+    // make the popup clear too.
+    cascadeOpacity(false);
     return true;
 }
 

@@ -20,7 +20,7 @@ public:
     bool init() override;
 };
 
-/// A layer filled with one colour; the colour's alpha is its opacity.
+/// A layer filled with one colour; the colour's alpha is its opacity, which its children do not take on.
 class ColourLayer : public Layer {
 public:
     using Layer::init;

@@ -29,6 +29,15 @@ Scheduler& Scheduler::instance() {
     return scheduler;
 }
 
+Scheduler::~Scheduler() {
+    // What is still scheduled as the program ends may hold the last handle on its node; the node's end comes back
+    // here, so the lists are emptied before the timers die.
+    const std::vector<std::shared_ptr<Timer>> leaving = std::move(timers_);
+    timers_.clear();
+    actionNodes_.clear();
+    updateNodes_.clear();
+}
+
 void Scheduler::stepActions(float seconds) {
     steppingActions_ = true;
     const std::size_t count = actionNodes_.size();
@@ -81,7 +90,16 @@ void Scheduler::stepUpdates(float seconds) {
     }
     steppingUpdates_ = false;
     std::erase(updateNodes_, nullptr);
-    std::erase_if(timers_, [](const auto& timer) { return timer->cancelled; });
+    dropCancelledTimers();
+}
+
+void Scheduler::dropCancelledTimers() {
+    // Taken out before they die: a callback may hold the last handle on a node, whose end comes back here.
+    std::vector<std::shared_ptr<Timer>> cancelled;
+    for (auto& timer : timers_)
+        if (timer->cancelled)
+            cancelled.push_back(std::move(timer));
+    std::erase(timers_, nullptr);
 }
 
 void Scheduler::listForActions(Node& node) {
@@ -111,7 +129,7 @@ void Scheduler::removeTimer(const Node& node, std::string_view key) {
         if (timer->node == &node && timer->key == key)
             timer->cancelled = true;
     if (!steppingUpdates_)
-        std::erase_if(timers_, [](const auto& timer) { return timer->cancelled; });
+        dropCancelledTimers();
 }
 
 void Scheduler::removeTimers(const Node& node) {
@@ -119,7 +137,7 @@ void Scheduler::removeTimers(const Node& node) {
         if (timer->node == &node)
             timer->cancelled = true;
     if (!steppingUpdates_)
-        std::erase_if(timers_, [](const auto& timer) { return timer->cancelled; });
+        dropCancelledTimers();
 }
 
 void Scheduler::forget(Node& node) {

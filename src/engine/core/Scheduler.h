@@ -17,6 +17,7 @@ class Node;
 class Scheduler {
 public:
     static Scheduler& instance();
+    ~Scheduler();
 
     void stepActions(float seconds);
     void stepUpdates(float seconds);
@@ -42,6 +43,7 @@ private:
     };
 
     void dropEmptyEntries();
+    void dropCancelledTimers();
 
     std::vector<Node*> actionNodes_;
     std::vector<Node*> updateNodes_;

@@ -27,7 +27,7 @@ bool Button::init() {
     touchEnabled(true);
     swallowTouches(true);
     anchor(0.5f, 0.5f);
-    sprite_ = &add<Sprite>();
+    sprite_ = add<Sprite>().self<Sprite>();
     sprite_->anchor(0.5f, 0.5f);
     return true;
 }

@@ -55,7 +55,8 @@ protected:
 private:
     void showLook();
 
-    Sprite* sprite_ = nullptr;
+    /// Held strongly, so that clearing the widget's children leaves no dangling picture.
+    Ptr<Sprite> sprite_;
     Face normal_;
     Face pressed_;
     Face disabled_;

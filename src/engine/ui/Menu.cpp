@@ -11,7 +11,7 @@ MenuItem::~MenuItem() = default;
 
 bool MenuItem::init() {
     anchor(0.5f, 0.5f);
-    sprite_ = &add<Sprite>();
+    sprite_ = add<Sprite>().self<Sprite>();
     sprite_->anchor(0.5f, 0.5f);
     return true;
 }

@@ -40,7 +40,8 @@ private:
     void activate();
     void showLook();
 
-    Sprite* sprite_ = nullptr;
+    /// Held strongly, so that clearing the widget's children leaves no dangling picture.
+    Ptr<Sprite> sprite_;
     Face normal_;
     Face selectedFace_;
     Face disabled_;

@@ -35,7 +35,7 @@ bool ScrollView::init(Size view, ScrollDirection direction) {
     touchEnabled(true);
     clipping(true);
     direction_ = direction;
-    inner_ = &add<Node>();
+    inner_ = add<Node>().self();
     contentSize(view);
     jumpToStart();
     scheduleUpdate();

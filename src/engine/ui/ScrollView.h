@@ -80,7 +80,8 @@ private:
     void place(Vec2 offset);
     void drawBar(Renderer& renderer, const Transform& world, int opacity) const;
 
-    Node* inner_ = nullptr;
+    /// Held strongly, so that clearing the view's children leaves no dangling container.
+    Ptr<Node> inner_;
     ScrollDirection direction_ = ScrollDirection::Vertical;
     bool bounce_ = false;
     bool inertia_ = true;

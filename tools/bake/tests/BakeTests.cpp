@@ -14,6 +14,8 @@
 #include <map>
 #include <sstream>
 
+#include <unistd.h>
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -24,8 +26,10 @@ const std::string kFonts = BAKE_FONT_DIR;
 class Fixture {
 public:
     explicit Fixture(const std::map<std::string, std::string>& files) {
-        root_ = fs::temp_directory_path() / ("bake_test_" + std::to_string(counter()++) + "_" +
-                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        // The process id keeps the debug and sanitized runs of one test, which may run at once, apart.
+        root_ =
+            fs::temp_directory_path() / ("bake_test_" + std::to_string(::getpid()) + "_" + std::to_string(counter()++) +
+                                         "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(root_);
         fs::create_directories(root_ / "assets");
         fs::copy_file(fs::path(BAKE_ASSETS) / "palette.gpl", root_ / "assets" / "palette.gpl");
@@ -200,7 +204,7 @@ TEST(Pictures, OutlineShadeAndSlumpFollowTheRamps) {
     bake::Palette palette = bake::Palette::load(std::string(BAKE_ASSETS) + "/palette.gpl");
     bake::TextPainter text(kFonts + "/NanumGothic.ttf", kFonts + "/NanumGothicBold.ttf");
     bake::Script script(palette, text);
-    fs::path file = fs::temp_directory_path() / "bake_test_pictures.pic";
+    fs::path file = fs::temp_directory_path() / ("bake_test_pictures_" + std::to_string(::getpid()) + ".pic");
     std::ofstream(file) << "sheet s\n"
                            "picture edge.png 5 3\n  dot n 1 1\n  dot B 2 1\n  out\nend\n"
                            "picture steps.png 4 1\n  dot a 0 0\n  dot f 1 0\n  dot m 2 0\n  dot y 3 0\n"

@@ -1,0 +1,386 @@
+#include "consult/Patientpopup.h"
+
+#include "consult/ConsultChecks.h"
+#include "consult/PopupPieces.h"
+#include "consult/Prescription.h"
+#include "data/Player.h"
+#include "data/imageController.h"
+#include "engine/action/Actions.h"
+#include "engine/core/Director.h"
+#include "engine/render/AnimationCache.h"
+#include "engine/render/ProgressTimer.h"
+#include "engine/render/Sprite.h"
+#include "engine/text/Label.h"
+#include "engine/ui/Button.h"
+#include "ui/EffectSound.h"
+#include "ui/SymptomRow.h"
+
+#include <fmt/format.h>
+
+namespace marlovex {
+
+namespace {
+
+constexpr float kScale = 5;
+constexpr float kPressZoom = -0.3f;
+constexpr int kHighest = 10;
+constexpr int kMostBeds = 8;
+constexpr std::string_view kSymptomHint = "증상을 클릭하면 약이 정렬됩니다!";
+/// The nodes each opening builds and closing takes down again.
+constexpr std::array<std::string_view, 8> kOpeningNodes{"LABELBACK", "hp_progress", "S_LAYER", "character",
+                                                        "hp_bar",    "states",      "names",   "SAVE"};
+
+std::size_t indexOf(int number) {
+    return static_cast<std::size_t>(number);
+}
+
+} // namespace
+
+bool Patientpopup::init() {
+    if (!ColourLayer::init(Colour{0, 0, 0, 0}))
+        return false;
+    // The layer itself is clear; what it holds is not.
+    cascadeOpacity(false);
+    visible(false);
+    visibleSize = Director::get().visibleSize();
+    registerAnimationOnce("popup_twingkle", "choice_twinkle_{:02d}.png", 2, 0.13f);
+    bedMode = false;
+    tabHeld = false;
+    selectedRow = -1;
+    activeTab = 0;
+    isOpen = false;
+    chimUsed = false;
+    addFixedNodes();
+    addTabs();
+    return true;
+}
+
+Widget::TouchHandler Patientpopup::handler(void (Patientpopup::*member)(Widget&, TouchPhase)) {
+    return [popup = weak<Patientpopup>(), member](Widget& sender, TouchPhase phase) {
+        if (Ptr<Patientpopup> self = popup.lock())
+            ((*self).*member)(sender, phase);
+    };
+}
+
+ConsultHost* Patientpopup::host() {
+    return ancestor<ConsultHost>();
+}
+
+void Patientpopup::toast(std::string_view text) {
+    if (ConsultHost* scene = host())
+        scene->showToast(std::string(text));
+}
+
+void Patientpopup::addFixedNodes() {
+    const float centre = visibleSize.width / 2;
+    add<Sprite>(frame("patientinfo_popupbase.png")).anchor(0, 1).at(centre - 364, 1816).scale(kScale);
+    add<Sprite>(frame("patientinfo_speechbubble.png")).anchor(0, 0).at(centre - 20, 1650).scale(kScale);
+
+    chim_ = &add<Button>(Face(file("ui/patientinfo_needle.png")));
+    chim_->pressZoom(kPressZoom).onTouch(handler(&Patientpopup::touchEvent));
+    chim_->anchor(0, 0).at(centre - 424, 1658).scale(kScale).name("CHIM");
+    chubang_ = &add<Button>(Face(frame("give_medi_btn.png")));
+    chubang_->pressZoom(kPressZoom).onTouch(handler(&Patientpopup::touchEvent));
+    chubang_->anchor(0.5f, 1).at(centre + 43, 400).name("CHUBANG");
+    ipwon_ = &add<Button>(Face(frame("hospitalization_btn.png")));
+    ipwon_->pressZoom(kPressZoom).onTouch(handler(&Patientpopup::touchEvent));
+    ipwon_->anchor(0, 1).at(centre - 424, 1650).scale(kScale).name("IPWON");
+
+    ment_ = &add<Label>(std::string(), 30.0f);
+    ment_->dimensions(320, 160).textColour(kBlack);
+    ment_->anchor(0, 1).at(centre + 41, 1766).name("MENT");
+}
+
+void Patientpopup::addTabs() {
+    const float centre = visibleSize.width / 2;
+    struct Tab {
+        std::string_view name;
+        std::string_view normal;
+        std::string_view chosen;
+        float x;
+        float y;
+    };
+    static constexpr std::array<Tab, 2> kTabs{{
+        {"tab_0", "ui/patientinfo_btn_unknown.png", "ui/patientinfo_btn_c_unknown.png", -395, 1207},
+        {"tab_1", "ui/patientinfo_btn_known.png", "ui/patientinfo_btn_c_known.png", -364, 1087},
+    }};
+    for (std::size_t i = 0; i < kTabs.size(); ++i) {
+        const Tab& tab = kTabs[i];
+        const Picture chosen = file(std::string(tab.chosen));
+        Button& button = add<Button>(Face(file(std::string(tab.normal))), Face(chosen), Face(chosen));
+        button.onTouch(handler(&Patientpopup::tabCallback));
+        button.anchor(1, 0).at(centre + tab.x, tab.y).scale(kScale).order(kHighest).name(std::string(tab.name));
+        tabs_[i] = &button;
+    }
+    tabs_[0]->enabled(false);
+}
+
+// ---- opening ------------------------------------------------------------------------------------------------------
+
+void Patientpopup::popup_setting(patient_item* item, bool bed, int hint) {
+    if (!item)
+        return;
+    hintNo = hint;
+    item->remark = remarkNumber(item->remark, Director::get().random());
+    resetButtons();
+    addSaveButton();
+    bedMode = bed;
+    if (bedMode) {
+        chim_->normalPicture(Face(file("ui/patientinfo_needle.png")));
+        chim_->enabled(true);
+    } else {
+        ipwon_->normalPicture(Face(frame("hospitalization_btn.png")));
+        ipwon_->enabled(true);
+    }
+    nowItem = item;
+    chimUsed = item->p_hp_speed == 1;
+    armDischarge();
+    isOpen = true;
+    visible(true);
+    refillLists();
+    addPortrait();
+    ment_->text(std::string(remarks()[indexOf(item->p_job)][indexOf(item->remark)]));
+    addGauge();
+    addName();
+    addDisease();
+    addSymptoms();
+    if (hint == 0)
+        addHint();
+}
+
+void Patientpopup::resetButtons() {
+    chim_->normalPicture(Face(frame("chim_off.png")));
+    chim_->enabled(false);
+    ipwon_->normalPicture(Face(frame("leavehospital_n_btn.png")));
+    ipwon_->enabled(false);
+}
+
+void Patientpopup::addSaveButton() {
+    auto& save = add<Button>(Face(frame("symptomnote_btn.png")));
+    save.onTouch(handler(&Patientpopup::touchEvent));
+    save.at(visibleSize.width / 2 - 364, 1445).scale(kScale).order(2).name("SAVE");
+}
+
+void Patientpopup::armDischarge() {
+    if (!nowItem || !armsDischarge(bedMode, nowItem->p_hp, leaveArmed, nowItem->p_hpstate))
+        return;
+    leaveArmed = true;
+    ipwon_->normalPicture(Face(frame("leavehospital_btn.png")));
+    ipwon_->enabled(true);
+}
+
+void Patientpopup::refillLists() {
+    listMixes();
+    listKnown();
+    if (tableView)
+        tableView->reloadData();
+}
+
+void Patientpopup::addPortrait() {
+    jobImage = imageController::char_img[indexOf(nowItem->p_job)];
+    const std::string stand =
+        nowItem->p_job == 20 ? std::string("grimreaper_01.png") : fmt::format("{}stand_01.png", jobImage);
+    auto& portrait = add<Sprite>(frame(stand));
+    portrait.anchor(0.5f, 0).at(visibleSize.width / 2 - 160, 1540).scale(kScale).name("character");
+    if (Ptr<Animation> standing = Director::get().animations().find(fmt::format("{}stand", jobImage)))
+        portrait.run(repeatForever(animate(standing)));
+}
+
+void Patientpopup::addGauge() {
+    const float x = visibleSize.width / 2 - 160;
+    add<Sprite>(file("ui/gage_base.png")).anchor(0.5f, 0.5f).at(x, 1525).rotation(90).name("hp_bar");
+    auto& gauge = add<ProgressTimer>(file("ui/gage.png"));
+    gauge.type(ProgressTimer::Type::Bar).midpoint({0, 0}).barChangeRate({0, 1}).percentage(nowItem->p_hp);
+    gauge.anchor(0.5f, 0.5f).at(x, 1523).rotation(90).name("hp_progress");
+    if (gaugeBlinks(nowItem->p_hp))
+        gauge.run(repeatForever(blink(0.3f, 1)));
+}
+
+void Patientpopup::addName() {
+    const std::string text = fmt::format("{} {}", imageController::_job[indexOf(nowItem->p_job)],
+                                         imageController::nameOf(nowItem->p_job, nowItem->p_name));
+    auto& name = add<Label>(text, 38.0f);
+    name.shadow(Colour{0, 0, 0, 200}, {-2, 2}, 6);
+    name.anchor(0.5f, 0).at(visibleSize.width / 2 + 200, 1595).name("names");
+}
+
+void Patientpopup::addDisease() {
+    const Vec2 at(visibleSize.width / 2 + 200, 1545);
+    add<Sprite>(frame("namedisease.png")).anchor(0.5f, 0.5f).at(at).scale(kScale).name("LABELBACK");
+    auto& disease = add<Label>(std::string(diseaseLabel(*nowItem)), 38.0f);
+    disease.textColour(kWhite).outline(kBlack, 4);
+    disease.anchor(0.5f, 0.5f).at(at).name("states");
+}
+
+void Patientpopup::addSymptoms() {
+    auto& row = add<Layer>();
+    row.name("S_LAYER");
+    const SymptomRow layout{{visibleSize.width / 2 - 252, 1445}};
+    layout.build(row, nowItem->p_symptom, nowItem->p_symptomc, handler(&Patientpopup::symptomTouch));
+}
+
+void Patientpopup::addHint() {
+    if (Node* old = child("ARG")) {
+        old->stopAllActions();
+        old->removeFromParent();
+    }
+    addConsultBubble(*this, kSymptomHint, {visibleSize.width / 2 - 252, 1500}).name("ARG");
+}
+
+// ---- the tick and closing -------------------------------------------------------------------------------------
+
+void Patientpopup::hpSetting() {
+    auto* gauge = child<ProgressTimer>("hp_progress");
+    if (!gauge || !nowItem)
+        return;
+    gauge->percentage(nowItem->p_hp);
+    armDischarge();
+}
+
+void Patientpopup::delete_setting() {
+    leaveArmed = false;
+    selectedRow = -1;
+    nowItem = nullptr;
+    isOpen = false;
+    visible(false);
+    if (Node* bubble = child("JSANG")) {
+        bubble->stopAllActions();
+        bubble->removeFromParent();
+    }
+    for (std::string_view name : kOpeningNodes)
+        removeChildByName(name);
+}
+
+// ---- the buttons ----------------------------------------------------------------------------------------------
+
+void Patientpopup::touchEvent(Widget& sender, TouchPhase phase) {
+    if (!isVisible())
+        return;
+    if (!nowItem) {
+        toast(kPatientDied);
+        playEffectIfOn(kButtonSound);
+        delete_setting();
+        return;
+    }
+    if (phase != TouchPhase::Ended)
+        return;
+    playEffectIfOn(kButtonSound);
+    const std::string& name = sender.name();
+    if (name == "CHUBANG")
+        prescribe();
+    else if (name == "IPWON")
+        admitOrDischarge();
+    else if (name == "CHIM")
+        useNeedle();
+    else if (name == "SAVE") {
+        if (ConsultHost* scene = host())
+            scene->savePopupMake(*nowItem, bedMode);
+        delete_setting();
+    }
+}
+
+void Patientpopup::prescribe() {
+    const PrescribeCheck check = checkPrescription(selectedRow != -1, bedMode, *nowItem);
+    if (check != PrescribeCheck::Give) {
+        if (auto refusal = refusalText(check))
+            toast(*refusal);
+        return;
+    }
+    ConsultHost* scene = host();
+    if (!scene)
+        return;
+    const int result = ChubangAlgorysm();
+    if (activeTab == 0) {
+        if (dkmedicine_item* mix = shownMix(selectedRow))
+            bedMode ? scene->patientDKMEat(result, *mix) : scene->patientDKEatOut(result, *mix);
+    } else if (medicine_item* recipe = shownRecipe(selectedRow)) {
+        bedMode ? scene->patientMEat(result, *recipe) : scene->patientMEatOut(result, *recipe);
+    }
+}
+
+int Patientpopup::ChubangAlgorysm() {
+    if (selectedRow < 0 || !nowItem)
+        return 0;
+    if (activeTab == 1) {
+        const medicine_item* recipe = shownRecipe(selectedRow);
+        return recipe ? judgePrescription(effectOf(*recipe), *nowItem) : 0;
+    }
+    const dkmedicine_item* mix = shownMix(selectedRow);
+    return mix ? judgePrescription(effectOf(*mix), *nowItem) : 0;
+}
+
+void Patientpopup::admitOrDischarge() {
+    ConsultHost* scene = host();
+    if (!scene)
+        return;
+    if (bedMode) {
+        scene->paitentBedOut();
+        delete_setting();
+        return;
+    }
+    if (scene->occupiedBeds() <= kMostBeds && nowItem->p_hp > 0) {
+        if (scene->bedLock())
+            return;
+        scene->makePatientBed(*nowItem);
+        scene->deskPatientToWard();
+        scene->patientOut();
+        delete_setting();
+        return;
+    }
+    scene->soundPlay(5);
+    toast(nowItem->p_hp <= 0 ? kPatientDied : kWardFull);
+}
+
+void Patientpopup::useNeedle() {
+    if (auto refusal = needleRefusal(chimUsed, *nowItem)) {
+        toast(*refusal);
+        return;
+    }
+    chimUsed = true;
+    nowItem->p_hp_speed = 1;
+    add<ColourLayer>(Colour{0, 0, 0, 170}).order(kHighest).name("BLAYER");
+    auto& needle = add<Sprite>();
+    needle.anchor(0.5f, 0.5f).at(visibleSize.width / 2, visibleSize.height / 2).scale(kScale).order(kHighest);
+    std::vector<Ptr<Action>> steps;
+    if (Ptr<Animation> shooting = Director::get().animations().find("niddles"))
+        steps.push_back(animate(shooting));
+    steps.push_back(call([popup = weak<Patientpopup>()] {
+        if (Ptr<Patientpopup> self = popup.lock())
+            self->chkChim();
+    }));
+    steps.push_back(removeSelf());
+    needle.run(sequence(std::move(steps)));
+}
+
+void Patientpopup::chkChim() {
+    healAnimation(needleHeal(Player::u_weapon));
+}
+
+void Patientpopup::healAnimation(int amount) {
+    removeChildByName("BLAYER");
+    if (!nowItem)
+        return;
+    nowItem->p_hp = healed(nowItem->p_hp, amount);
+    if (Node* portrait = child("character"))
+        playHealEffects(portrait->position());
+}
+
+void Patientpopup::playHealEffects(Vec2 portrait) {
+    AnimationCache& animations = Director::get().animations();
+    auto played = [&](std::string_view name) -> Ptr<Action> {
+        Ptr<Animation> animation = animations.find(name);
+        return animation ? animate(animation) : delay(0);
+    };
+    auto& shine = add<Sprite>();
+    shine.anchor(0.5f, 0).at(portrait.x, portrait.y - 30).scale(kScale);
+    shine.run(
+        sequence(delay(0.1f), call([] { playEffectIfOn("res/perfect.wav"); }), played("perfect_shine"), removeSelf()));
+    auto& flash = add<ColourLayer>(Colour{255, 242, 220, 255}, visibleSize);
+    flash.visible(false);
+    flash.run(sequence(delay(0.1f), show(), delay(0.05f), removeSelf()));
+    auto& mark = add<Sprite>();
+    mark.anchor(0.5f, 0).at(portrait.x + 20, portrait.y + 200).scale(kScale);
+    mark.run(sequence(delay(0.5f), played("imo_perfect"), removeSelf()));
+}
+
+} // namespace marlovex
