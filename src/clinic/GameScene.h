@@ -38,6 +38,7 @@ class Button;
 class ColourLayer;
 class Menu;
 class NineSlice;
+class Patientpopup;
 class Sprite;
 class cVolmun;
 class SavePopups;
@@ -227,6 +228,11 @@ private:
     void oneSecondStep();
     void showSpeedHint(bool once);
     // GameSceneQueue.cpp
+    /// The consultation popup, once it is built; null before.
+    Patientpopup* consultation() const;
+    /// Ends a queue patient's record, first taking it from the consultation if it is shown there.
+    void endRecord(Patient& patient);
+    void tapQueuePatient(Vec2 point);
     void walkPatientIn(Ptr<patient_item> record);
     void deskStep();
     void askForBedAgain(Patient& patient);

@@ -3,6 +3,7 @@
 #include "clinic/InputRules.h"
 #include "clinic/Physician.h"
 #include "clinic/SavePopups.h"
+#include "consult/Patientpopup.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
@@ -132,7 +133,8 @@ void GameScene::maketoggle(bool automatic) {
 
 void GameScene::tabCallback(Tab tab) {
     // The pharmacy's result popup counts once the pharmacy exists.
-    const TabBlockers blockers{.consultationOpen = shown(patientPopup),
+    const Patientpopup* popup = consultation();
+    const TabBlockers blockers{.consultationOpen = popup != nullptr && popup->isOpen,
                                .profileVisible = shown(velmunPopup),
                                .houseCallScene = questSceneOn,
                                .levelUpShown = levelUpOn,
@@ -185,9 +187,11 @@ void GameScene::onTouchEnded(const Touch& touch) {
         return;
     if (child("NEWPOPUP") != nullptr)
         return;
-    // In this order, each with its own screen: the pharmacy's result popup; the physician's profile; the desk
-    // patient or the house-call patient; the ward's bed bases, visitor and in-patients; the herb field's
-    // gatherers.
+    // The pharmacy's result popup and the physician's profile come first, once they exist.
+    if (!questOn && child("SAVEPOPUPS") == nullptr)
+        tapQueuePatient(touch.location);
+    // Then, each with its own screen: the house-call patient; the ward's bed bases, visitor and in-patients;
+    // the herb field's gatherers.
 }
 
 void GameScene::onKeyReleased(KeyCode key) {
@@ -211,6 +215,10 @@ void GameScene::onKeyReleased(KeyCode key) {
     case BackKeyAction::HideVisitorDialog:
         questDialog->visible(false);
         break;
+    case BackKeyAction::CloseConsultation:
+        if (Patientpopup* popup = consultation())
+            popup->delete_setting();
+        break;
     case BackKeyAction::CloseNewMedicine:
         removeChildByName("NEWPOPUP");
         break;
@@ -218,7 +226,7 @@ void GameScene::onKeyReleased(KeyCode key) {
         openQuitDialog();
         break;
     default:
-        // The saved attempts, the profile, the consultation and the rooms' popups close themselves through
+        // The saved attempts, the profile and the rooms' popups close themselves through
         // their own screens, which join here.
         break;
     }

@@ -1,6 +1,7 @@
 #include "clinic/GameScene.h"
 
 #include "clinic/Visitor.h"
+#include "consult/Patientpopup.h"
 #include "data/Player.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Log.h"
@@ -81,6 +82,8 @@ void GameScene::logicTick() {
         for (const auto& step : roomTickSteps)
             if (step)
                 step();
+        if (Patientpopup* popup = consultation(); popup && popup->isOpen)
+            popup->hpSetting();
     } catch (const std::exception& error) {
         logError("{}", error.what());
     }

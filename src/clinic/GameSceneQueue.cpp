@@ -1,7 +1,9 @@
 #include "clinic/GameScene.h"
 
 #include "clinic/Desk.h"
+#include "clinic/InputRules.h"
 #include "clinic/Queue.h"
+#include "consult/Patientpopup.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
@@ -26,6 +28,31 @@ constexpr int kCriticalLook = 0;
 constexpr int kSickLook = 1;
 
 } // namespace
+
+Patientpopup* GameScene::consultation() const {
+    return dynamic_cast<Patientpopup*>(patientPopup);
+}
+
+void GameScene::endRecord(Patient& patient) {
+    if (Patientpopup* popup = consultation(); popup && patient.item && popup->nowItem == patient.item.get())
+        popup->dropPatient();
+    patient.item.reset();
+}
+
+void GameScene::tapQueuePatient(Vec2 point) {
+    Patientpopup* popup = consultation();
+    if (popup == nullptr || popup->isOpen || m_lock || (velmunPopup != nullptr && velmunPopup->isVisible()))
+        return;
+    for (const Ptr<Patient>& patient : waitPatients) {
+        // Only the desk patient who waits to be examined opens the consultation.
+        if (!patient->boundingBox().contains(point) || patient->walkState != PatientWalkState::AtDesk ||
+            patient->selfTreat || !patient->examinable || !patient->item)
+            continue;
+        soundPlay(0);
+        popup->popup_setting(patient->item.get(), false, firstHintDue(first_arr));
+        return;
+    }
+}
 
 void GameScene::releaseQueueLock() {
     nowPatientLock = false;
@@ -105,9 +132,8 @@ void GameScene::removeGonePatients() {
         logDebug("patient count : {}", at);
         logDebug("Patient Delete!!");
         // A record that went to the ward now belongs to its bed; any other ends with its patient.
-        // The consultation lets go of it here once it holds patients.
         if (!patient->toWard)
-            patient->item.reset();
+            endRecord(*patient);
         waitPatients.erase(waitPatients.begin() + static_cast<std::ptrdiff_t>(at));
         patient->removeFromParent();
         spawnHold = false;
@@ -150,8 +176,7 @@ void GameScene::removeNowpatient() {
     if (!patient)
         return;
     logDebug("removeNowpatient");
-    // The consultation lets go of the record here once it holds patients.
-    patient->item.reset();
+    endRecord(*patient);
     std::erase(waitPatients, patient);
     patient->removeFromParent();
 }

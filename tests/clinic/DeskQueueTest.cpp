@@ -1,6 +1,8 @@
 #include "clinic/QueueFixture.h"
 
 #include "clinic/Patient.h"
+#include "consult/Patientpopup.h"
+#include "engine/input/Touch.h"
 
 namespace marlovex::testing {
 namespace {
@@ -141,6 +143,77 @@ TEST_F(DeskQueueTest, ABedSeekerWithNoBedToGoToSaysSoOnceAndWaits) {
     const float before = patient.item->p_hp;
     run(1);
     EXPECT_LT(patient.item->p_hp, before);
+}
+
+/// The desk with the consultation popup that the clinic opens for it.
+class DeskConsultationTest : public DeskQueueTest {
+protected:
+    void SetUp() override {
+        DeskQueueTest::SetUp();
+        for (const char* sheet : {"ui/symptom_img.plist", "ui/herb_img.plist", "ui/bedroom_img.plist"})
+            graphics->frames().addSheet(sheet);
+    }
+
+    /// Gives the clinic its consultation, as the set-up does once the popup joins it.
+    Patientpopup& addConsultation(GameScene& scene) {
+        auto popup = create<Patientpopup>();
+        EXPECT_NE(popup, nullptr);
+        popup->setDKItem(mixes);
+        popup->setMItem(known);
+        popup->visible(false);
+        scene.addChild(popup, 6, std::string("PATIENTP_LAYER"));
+        scene.patientPopup = popup.get();
+        frames(1);
+        return *popup;
+    }
+
+    void tapAt(Vec2 point) {
+        director->touchBegan(1, point);
+        frames(1);
+        director->touchEnded(1, point);
+        frames(1);
+    }
+
+    PlayerMedicines mixes;
+    KnownMedicines known;
+};
+
+TEST_F(DeskConsultationTest, ATapOnTheDeskPatientOpensItsConsultationAndTheBackKeyClosesIt) {
+    GameScene& scene = openWith(2);
+    Patientpopup& popup = addConsultation(scene);
+    const Ptr<Patient> desk = scene.nowPatient;
+    ASSERT_TRUE(desk);
+
+    // The patient behind the desk does not open it.
+    tapAt(scene.waitPatients[1]->boundingBox().centre());
+    EXPECT_FALSE(popup.isOpen);
+
+    tapAt(desk->boundingBox().centre());
+    ASSERT_TRUE(popup.isOpen);
+    EXPECT_EQ(popup.nowItem, desk->item.get());
+    // A new player has had no hint yet.
+    EXPECT_EQ(popup.hintNo, 0);
+
+    director->keyReleased(KeyCode::Back);
+    frames(1);
+    EXPECT_FALSE(popup.isOpen);
+    EXPECT_FALSE(scene.quitLayer->isVisible());
+
+    // A desk patient who is drinking cannot be examined again.
+    scene.m_lock = true;
+    tapAt(desk->boundingBox().centre());
+    EXPECT_FALSE(popup.isOpen);
+}
+
+TEST_F(DeskConsultationTest, APatientWhoLeavesIsTakenFromTheOpenConsultation) {
+    GameScene& scene = openWith(1);
+    Patientpopup& popup = addConsultation(scene);
+    const Ptr<Patient> desk = scene.nowPatient;
+    tapAt(desk->boundingBox().centre());
+    ASSERT_EQ(popup.nowItem, desk->item.get());
+    scene.removeNowpatient();
+    EXPECT_TRUE(popup.isOpen);
+    EXPECT_EQ(popup.nowItem, nullptr);
 }
 
 } // namespace
