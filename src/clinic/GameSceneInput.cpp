@@ -4,6 +4,8 @@
 #include "clinic/Physician.h"
 #include "clinic/SavePopups.h"
 #include "consult/Patientpopup.h"
+#include "consult/newPopup.h"
+#include "consult/newsavesPopup.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
@@ -199,11 +201,11 @@ void GameScene::onKeyReleased(KeyCode key) {
     const OpenDialogs open{.quit = shown(quitLayer),
                            .levelUpShown = levelUpOn,
                            .levelUpPlaying = levelUpBusy,
-                           .savedAttempts = child("SAVEPOPUPS") != nullptr,
+                           .savedAttempts = child<newsavesPopup>("SAVEPOPUPS") != nullptr,
                            .visitorDialog = shown(questDialog),
                            .profile = shown(velmunPopup),
                            .consultation = shown(patientPopup),
-                           .newMedicine = child("NEWPOPUP") != nullptr,
+                           .newMedicine = child<newPopup>("NEWPOPUP") != nullptr,
                            .rareItem = dropPopupOn};
     switch (backKeyAction(static_cast<int>(key), open)) {
     case BackKeyAction::CloseQuit:
@@ -214,6 +216,9 @@ void GameScene::onKeyReleased(KeyCode key) {
         break;
     case BackKeyAction::HideVisitorDialog:
         questDialog->visible(false);
+        break;
+    case BackKeyAction::CloseSavedAttempts:
+        child<newsavesPopup>("SAVEPOPUPS")->removePopup();
         break;
     case BackKeyAction::CloseConsultation:
         if (Patientpopup* popup = consultation())
@@ -226,7 +231,7 @@ void GameScene::onKeyReleased(KeyCode key) {
         openQuitDialog();
         break;
     default:
-        // The saved attempts, the profile and the rooms' popups close themselves through
+        // The profile and the rooms' popups close themselves through
         // their own screens, which join here.
         break;
     }

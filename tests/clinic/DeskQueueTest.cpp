@@ -2,6 +2,7 @@
 
 #include "clinic/Patient.h"
 #include "consult/Patientpopup.h"
+#include "consult/newPopup.h"
 #include "engine/input/Touch.h"
 
 namespace marlovex::testing {
@@ -150,7 +151,8 @@ class DeskConsultationTest : public DeskQueueTest {
 protected:
     void SetUp() override {
         DeskQueueTest::SetUp();
-        for (const char* sheet : {"ui/symptom_img.plist", "ui/herb_img.plist", "ui/bedroom_img.plist"})
+        for (const char* sheet :
+             {"ui/symptom_img.plist", "ui/herb_img.plist", "ui/bedroom_img.plist", "ui/foundpopup.plist"})
             graphics->frames().addSheet(sheet);
     }
 
@@ -203,6 +205,31 @@ TEST_F(DeskConsultationTest, ATapOnTheDeskPatientOpensItsConsultationAndTheBackK
     scene.m_lock = true;
     tapAt(desk->boundingBox().centre());
     EXPECT_FALSE(popup.isOpen);
+}
+
+TEST_F(DeskConsultationTest, TheBackKeyClosesWhatIsOpenTopmostFirstAndOnlyThenOffersToQuit) {
+    GameScene& scene = openWith(1);
+    Patientpopup& popup = addConsultation(scene);
+    tapAt(scene.nowPatient->boundingBox().centre());
+    ASSERT_TRUE(popup.isOpen);
+    auto announcement = create<newPopup>();
+    ASSERT_NE(announcement, nullptr);
+    scene.addChild(announcement, 7, std::string("NEWPOPUP"));
+
+    const auto back = [&] {
+        director->keyReleased(KeyCode::Back);
+        frames(1);
+    };
+    back();
+    EXPECT_FALSE(popup.isOpen);
+    EXPECT_NE(scene.child("NEWPOPUP"), nullptr);
+    back();
+    EXPECT_EQ(scene.child("NEWPOPUP"), nullptr);
+    EXPECT_FALSE(scene.quitLayer->isVisible());
+    back();
+    EXPECT_TRUE(scene.quitLayer->isVisible());
+    back();
+    EXPECT_FALSE(scene.quitLayer->isVisible());
 }
 
 TEST_F(DeskConsultationTest, APatientWhoLeavesIsTakenFromTheOpenConsultation) {
