@@ -164,8 +164,8 @@ public:
     // ---- the frame loop (GameSceneLoop.cpp) ------------------------------------------------------------------
     /// Once a frame: stands still while a modal screen is up; otherwise runs the logic tick and the timers.
     void update(float seconds) override;
-    /// The rooms' own steps of the logic tick, run after the desk and the queue in the order they joined: the
-    /// in-patient being fed, the ward's drift, the consultation's health gauge.
+    /// The rooms' own steps of the logic tick, run after the desk and the queue in the order they joined (the
+    /// in-patient being fed, the ward's drift) and before the consultation's health gauge.
     std::vector<std::function<void()>> roomTickSteps;
 
     /// Patients in the queue, those walking in included; at most kMaxQueue are made.
@@ -212,7 +212,7 @@ public:
     /// A medicine is being given and its outcome is pending.
     bool m_lock = false;
     /// An admission or discharge is being carried out.
-    bool bedLock = false;
+    bool bedBusy = false;
     bool questOn = false;
     bool questSceneOn = false;
     bool expanding = false;
@@ -227,6 +227,8 @@ private:
     void logicTick();
     void oneSecondStep();
     void showSpeedHint(bool once);
+    /// A bubble over the speed toggle, pointing up at it, not yet grown.
+    NineSlice& addSpeedBubble(Node& parent, std::string_view text);
     // GameSceneQueue.cpp
     /// The consultation popup, once it is built; null before.
     Patientpopup* consultation() const;
@@ -235,10 +237,8 @@ private:
     void tapQueuePatient(Vec2 point);
     void walkPatientIn(Ptr<patient_item> record);
     void deskStep();
-    void askForBedAgain(Patient& patient);
+    void waitForBed(Patient& patient);
     void removeGonePatients();
-    /// A bubble over the speed toggle, pointing up at it, not yet grown.
-    NineSlice& addSpeedBubble(Node& parent, std::string_view text);
     // GameSceneInput.cpp
     void addListeners();
     void bindButtons();

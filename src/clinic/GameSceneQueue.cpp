@@ -84,7 +84,7 @@ void GameScene::deskStep() {
             // SELF-TREATED: the curio roll and the pay of two coins (pay with the income bonus) join here with
             // the progression of gold and fame.
         } else if (patient.wantsBed) {
-            askForBedAgain(patient);
+            waitForBed(patient);
         } else {
             if (dimLayer != nullptr)
                 dimLayer->visible(false);
@@ -109,7 +109,7 @@ void GameScene::deskStep() {
     // ADMISSION: a bed seeker who has said it waits is laid in a bed here, once the ward can take it.
 }
 
-void GameScene::askForBedAgain(Patient& patient) {
+void GameScene::waitForBed(Patient& patient) {
     // ADMISSION: while the ward cannot take it the bed seeker says so, once, and goes on waiting.
     if (patient.bedAsked)
         return;
