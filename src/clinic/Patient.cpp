@@ -164,6 +164,12 @@ void Patient::MoveEndCallFunc() {
         walkState = PatientWalkState::Gone;
         return;
     }
+    if (fleeing) {
+        // Frightened off on its way in: it stops where it is until it turns to go, and is nobody's desk patient.
+        walkState = PatientWalkState::InLine;
+        standStill();
+        return;
+    }
     if (pendingSteps != 0) {
         MoveStep(pendingSteps);
         return;
@@ -262,6 +268,7 @@ void Patient::changeEmoticon(int look) {
 }
 
 void Patient::runAway() {
+    fleeing = true;
     Random& chance = Director::get().random();
     if (chance.roll(0, 1) == 0)
         run(sequence(delay(0.5s), jumpBy(0.1f * static_cast<float>(chance.roll(2, 8)), {0, 0}, 30, 1)));

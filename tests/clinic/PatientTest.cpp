@@ -271,16 +271,21 @@ TEST_F(PatientTest, AfterADeathTheQueueRunsAwayToTheRight) {
     }
 }
 
-TEST_F(PatientTest, ARunawayStillWalkingInKeepsWalkingUntilItsFrightEnds) {
+TEST_F(PatientTest, ARunawayStillWalkingInWalksOnButNeverTakesTheDesk) {
     Patient& patient = walkIn(record(0), 0);
-    run(0.5);
+    run(2);
     const float before = patient.position().x;
     recording.random.script(0, 1, {1});
     patient.runAway();
-    run(1);
-    EXPECT_LT(patient.position().x, before - 100);
+    patient.pendingSteps = 1;
+    run(0.5);
+    EXPECT_LT(patient.position().x, before - 100) << "its walk in goes on";
     EXPECT_EQ(patient.walkState, PatientWalkState::Walking);
-    run(0.8);
+    run(0.6);
+    EXPECT_EQ(patient.walkState, PatientWalkState::InLine);
+    EXPECT_EQ(patient.child("Exclamation"), nullptr);
+    EXPECT_EQ(room->lockReleases, 0) << "a fleeing patient is nobody's desk patient";
+    run(0.7);
     EXPECT_EQ(patient.walkState, PatientWalkState::Leaving);
 }
 
