@@ -59,6 +59,14 @@ Ptr<Animation> pose(const std::string& stem, std::string_view pose, float delay)
     return registeredOnce(name, [&] { return namedFrames({"grimreaper_01.png", "grimreaper_02.png"}, delay); });
 }
 
+Ptr<Animation> walking(const std::string& stem) {
+    return pose(stem, "walk", 0.2f);
+}
+
+Ptr<Animation> standing(const std::string& stem) {
+    return pose(stem, "stand", 0.5f);
+}
+
 /// A step that calls `work` with the patient, when it is still there.
 template <class Work>
 Ptr<Action> onPatient(Patient& patient, Work work) {
@@ -87,10 +95,7 @@ Ptr<Patient> Patient::create() {
 }
 
 PatientHost* Patient::host() {
-    for (Node* node = parent(); node; node = node->parent())
-        if (auto* found = dynamic_cast<PatientHost*>(node))
-            return found;
-    return nullptr;
+    return ancestor<PatientHost>();
 }
 
 Patient& Patient::look(DeskLook look) {
@@ -122,6 +127,7 @@ void Patient::CharacterSetting(int, Ptr<patient_item> record, float walk, float 
     drawArrivalBehaviour();
 
     medicineEffect();
+    standing(jobImage);
     this->walk({-walk, 0}, duration);
     look(DeskLook::Fresh);
 }
@@ -137,12 +143,12 @@ void Patient::drawArrivalBehaviour() {
 }
 
 void Patient::walk(Vec2 offset, float seconds) {
-    loopAnimation(*this, pose(jobImage, "walk", 0.2f));
+    loopAnimation(*this, walking(jobImage));
     run(sequence(moveBy(seconds, offset), onPatient(*this, [](Patient& patient) { patient.MoveEndCallFunc(); })));
 }
 
 void Patient::standStill() {
-    loopAnimation(*this, pose(jobImage, "stand", 0.5f));
+    loopAnimation(*this, standing(jobImage));
 }
 
 void Patient::MoveStep(int n) {
