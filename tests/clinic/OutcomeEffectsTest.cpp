@@ -102,8 +102,8 @@ TEST_F(OutcomeEffectsTest, AHarmlessDoseShowsNoDamage) {
 TEST_F(OutcomeEffectsTest, AHarmfulDoseFlashesRedBlinksThePatientAndRisesItsDamage) {
     addDamageEffect(*room, *patient, 55, visible, countingCues());
     ASSERT_EQ(effects(), 4u);
-    const CharMapLabel* number = find<CharMapLabel>();
-    ASSERT_NE(number, nullptr);
+    ASSERT_NE(find<CharMapLabel>(), nullptr);
+    const Ptr<CharMapLabel> number = find<CharMapLabel>()->self<CharMapLabel>();
     EXPECT_EQ(number->text(), "-55");
     EXPECT_EQ(number->file(), "ui/effects/damage_number.png");
     EXPECT_EQ(number->position(), standing + Vec2(0, 100));
@@ -125,8 +125,9 @@ TEST_F(OutcomeEffectsTest, AHarmfulDoseFlashesRedBlinksThePatientAndRisesItsDama
     }
     EXPECT_TRUE(blinked);
     EXPECT_TRUE(number->isVisible());
-    run(0.4);
     EXPECT_NEAR(number->position().y, standing.y + 220, 0.01) << "the number has risen 120";
+    run(0.4);
+    EXPECT_EQ(number->parent(), nullptr);
     EXPECT_TRUE(patient->isVisible()) << "blinking leaves the patient shown";
     run(1.0);
     EXPECT_EQ(dones, 0);
