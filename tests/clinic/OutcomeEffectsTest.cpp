@@ -8,6 +8,7 @@
 #include "progress/Pay.h"
 #include "ui/OutcomeEffects.h"
 
+#include <filesystem>
 #include <vector>
 
 namespace marlovex::testing {
@@ -182,6 +183,24 @@ TEST_F(OutcomeEffectsTest, CoinsHopDownThenLandOneByOneTheFirstMadeLast) {
 
     flyCoins(*room, standing, coinDelays(0), 2, goldIcon, [&](bool) { landings.push_back(true); });
     EXPECT_EQ(effects(), 0u) << "an outcome without coins flies none";
+    EXPECT_EQ(missingAssets::take(), std::vector<std::string>{});
+}
+
+TEST_F(OutcomeEffectsTest, ShotsOfTheEffectsInTheFrontRoom) {
+    GameScene& clinic = open();
+    const float deskX = clinic.visibleSize.width / 2 - 100;
+    auto& cured = clinic.add<Sprite>(frame("gisaeng01stand_01.png"));
+    cured.at(deskX, kQueueY).scale(5).scaleX(-5).anchor(0.5f, 0).order(2);
+    addPerfectEffect(clinic, cured.position(), clinic.visibleSize, {});
+    run(1.3);
+    const std::filesystem::path folder = std::filesystem::current_path();
+    ASSERT_TRUE(shot((folder / "outcome_perfect.png").string()));
+
+    run(2);
+    addDamageEffect(clinic, cured, 62, clinic.visibleSize, {});
+    flyCoins(clinic, cured.position(), coinDelays(3), 2, {clinic.visibleSize.width / 2 - 482, 1772}, {});
+    run(0.75);
+    ASSERT_TRUE(shot((folder / "outcome_damage.png").string()));
     EXPECT_EQ(missingAssets::take(), std::vector<std::string>{});
 }
 
