@@ -59,6 +59,14 @@ Ptr<Animation> pose(const std::string& stem, std::string_view pose, float delay)
     return registeredOnce(name, [&] { return namedFrames({"grimreaper_01.png", "grimreaper_02.png"}, delay); });
 }
 
+Ptr<Animation> walking(const std::string& stem) {
+    return pose(stem, "walk", 0.2f);
+}
+
+Ptr<Animation> standing(const std::string& stem) {
+    return pose(stem, "stand", 0.5f);
+}
+
 /// A step that calls `work` with the patient, when it is still there.
 template <class Work>
 Ptr<Action> onPatient(Patient& patient, Work work) {
@@ -87,10 +95,7 @@ Ptr<Patient> Patient::create() {
 }
 
 PatientHost* Patient::host() {
-    for (Node* node = parent(); node; node = node->parent())
-        if (auto* found = dynamic_cast<PatientHost*>(node))
-            return found;
-    return nullptr;
+    return ancestor<PatientHost>();
 }
 
 Patient& Patient::look(DeskLook look) {
@@ -122,6 +127,7 @@ void Patient::CharacterSetting(int, Ptr<patient_item> record, float walk, float 
     drawArrivalBehaviour();
 
     medicineEffect();
+    standing(jobImage);
     this->walk({-walk, 0}, duration);
     look(DeskLook::Fresh);
 }
@@ -137,12 +143,12 @@ void Patient::drawArrivalBehaviour() {
 }
 
 void Patient::walk(Vec2 offset, float seconds) {
-    loopAnimation(*this, pose(jobImage, "walk", 0.2f));
+    loopAnimation(*this, walking(jobImage));
     run(sequence(moveBy(seconds, offset), onPatient(*this, [](Patient& patient) { patient.MoveEndCallFunc(); })));
 }
 
 void Patient::standStill() {
-    loopAnimation(*this, pose(jobImage, "stand", 0.5f));
+    loopAnimation(*this, standing(jobImage));
 }
 
 void Patient::MoveStep(int n) {
@@ -162,6 +168,12 @@ void Patient::MoveEndCallFunc() {
     stopAllActions();
     if (walkState == PatientWalkState::Leaving) {
         walkState = PatientWalkState::Gone;
+        return;
+    }
+    if (fleeing) {
+        // Frightened off on its way in: it stops where it is until it turns to go, and is nobody's desk patient.
+        walkState = PatientWalkState::InLine;
+        standStill();
         return;
     }
     if (pendingSteps != 0) {
@@ -262,6 +274,7 @@ void Patient::changeEmoticon(int look) {
 }
 
 void Patient::runAway() {
+    fleeing = true;
     Random& chance = Director::get().random();
     if (chance.roll(0, 1) == 0)
         run(sequence(delay(0.5s), jumpBy(0.1f * static_cast<float>(chance.roll(2, 8)), {0, 0}, 30, 1)));

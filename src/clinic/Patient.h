@@ -72,7 +72,8 @@ public:
     void runAwayEnd();
     /// The tutorial's patients are always examined.
     void setTutorial();
-    /// A death at the desk: its ghost rises in its place while it fades, then the scene takes it away.
+    /// A death at the desk, as the scene settles it: the patient goes beneath the queue and fades within 0.1 s
+    /// while its ghost rises in its place, and the scene then takes it away (`PatientHost::removeNowpatient`).
     void becomeGhost();
 
     DeskLook look() const { return static_cast<DeskLook>(tag()); }
@@ -124,6 +125,9 @@ private:
     void walk(Vec2 offset, float seconds);
     void standStill();
     PatientHost* host();
+
+    /// Running away after a death at the desk.
+    bool fleeing = false;
 };
 
 } // namespace marlovex

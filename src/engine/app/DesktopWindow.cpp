@@ -231,6 +231,11 @@ void DesktopWindow::cancelPress() {
 int run(Application& application, int argc, char** argv) {
     (void)argc;
     (void)argv;
+    // Asked before SDL looks for a display, whose own probing would add lines of its own to the one message.
+    if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("SDL_VIDEODRIVER")) {
+        logError("no display to open the game's window on (is DISPLAY or WAYLAND_DISPLAY set?)");
+        return 1;
+    }
     const SdlInUse sdl;
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         logError("no display to open the game's window on: {}", SDL_GetError());

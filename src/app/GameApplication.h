@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/app/Application.h"
+
+// The game's application object: it opens the desktop window when there is no view yet, sets the screen up and
+// starts the intro.
+
+namespace marlovex {
+
+class GameApplication : public Application {
+public:
+    bool launch() override;
+    /// Only the frame loop stops; nothing is paused or stored.
+    void enterBackground() override;
+    void enterForeground() override;
+    ContextAttributes contextAttributes() const override;
+};
+
+} // namespace marlovex
