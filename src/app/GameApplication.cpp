@@ -1,6 +1,8 @@
 #include "app/GameApplication.h"
 
 #include "app/IntroScene.h"
+#include "app/SettingScene.h"
+#include "clinic/GameScene.h"
 #include "engine/core/Director.h"
 
 namespace marlovex {
@@ -12,6 +14,7 @@ bool GameApplication::launch() {
     Director& director = Director::get();
     director.setDesignResolution({1080, 1920});
     director.setFrameInterval(1.0 / 60);
+    GameScene::settingsScene = &SettingScene::createScene;
     director.runWithScene(IntroScene::createScene());
     return true;
 }

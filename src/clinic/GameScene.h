@@ -85,6 +85,9 @@ public:
     static inline WeakPtr<Sprite> spr_toast;
     /// The queue lock of the frame loop.
     static inline bool nowPatientLock = false;
+    /// Makes the settings scene that the "SETTING" button pushes over the clinic. The app shell sets it at launch,
+    /// since the clinic stands below the app shell and does not know its scenes.
+    static inline std::function<Ptr<Scene>()> settingsScene;
 
     // ---- state loaded at set-up (GameSceneData.cpp) ----------------------------------------------------------
     /// Percent of the fame bar per fame point; 0 at the last level.

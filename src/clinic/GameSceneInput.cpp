@@ -86,7 +86,8 @@ void GameScene::touchEvent(Widget& sender, TouchPhase phase) {
     soundPlay(kButtonSound);
     const bool screensClosed = !shown(velmunPopup) && !shown(patientPopup);
     if (name == "SETTING" && screensClosed) {
-        // SETTINGS: the settings scene is pushed over the clinic here once it exists.
+        if (settingsScene)
+            Director::get().pushScene(settingsScene());
     } else if (name == "COLLECT" && screensClosed) {
         removeChildByName("MPINK");
         // COLLECTION: the collection book is pushed over the clinic here once it exists.
