@@ -48,8 +48,7 @@ FameChange GameScene::changeFameBy(int amount, bool gain, int gold) {
     if (gain)
         floatNumber("ui/plus_number.png", fmt::format(".{}", change.shown), {barTip, kFameRow}, {0.5f, 0.5f});
     else
-        floatNumber("ui/effects/damage_number.png", fmt::format("{}", change.shown), {barTip, kFameRow},
-                    {0.5f, 0.5f});
+        floatNumber("ui/effects/damage_number.png", fmt::format("{}", change.shown), {barTip, kFameRow}, {0.5f, 0.5f});
 
     if (change.frozen) {
         // At the last level only the payment's gold is kept.
