@@ -73,7 +73,7 @@ void GameScene::getTitlePopup(int title) {
     popup.add<Label>("희귀 타이틀을 획득 했습니다!", 40.0f).anchor(0.5f, 0.5f).at(centre, 1000);
 
     auto& close = popup.add<Button>(Face(frame("quest_mainfinish_btn.png")));
-    close.anchor(0.5f, 0.5f).at(centre, 850).scale(kPixelScale).name("BTNS");
+    close.anchor(0.5f, 0.5f).at(centre, 850).name("BTNS");
     close.onTouch([scene = weak<GameScene>(), layer = popup.weak<Node>()](Widget&, TouchPhase phase) {
         if (phase != TouchPhase::Ended || !scene.lock())
             return;
