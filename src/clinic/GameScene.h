@@ -100,11 +100,14 @@ public:
     void QuestAlgorysm(int code, bool perfect);
     /// Raises the mark over the physician that something waits in the profile.
     void questClearSetting();
+    /// Announces a rare title just won.
     void getTitlePopup(int title);
 
-    /// A level-up has begun and its dialog is not closed yet; its animation still runs; the quest mark stands.
+    /// A level-up has begun and its dialog is not closed yet: the frame loop and the clinic's taps wait.
     bool levelUpOn = false;
+    /// The level-up still plays and its dialog is not filled yet: the back key waits.
     bool levelUpBusy = false;
+    /// The quest mark stands over the physician; tapping the physician lowers it.
     bool questMarkOn = false;
     /// The last level-up, which its dialog shows.
     std::optional<LevelUp> lastLevelUp;
