@@ -6,11 +6,13 @@
 #include "data/dbrw.h"
 #include "data/records.h"
 #include "engine/core/Scene.h"
+#include "progress/Levels.h"
 #include "ui/Hud.h"
 
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +33,10 @@
 //   GameSceneSpawn.cpp       a new patient for the queue, and the speed at which they come
 //   GameSceneInput.cpp       touches, the scene's buttons, the tab bar and the back key
 //   GameSceneQueue.cpp       the desk patient's wait, the queue moving up and the removal of those who left
+//   progress/GameSceneMoney.cpp    gold in memory, payments and their flying coins
+//   progress/GameSceneFame.cpp     fame, the level-up it may bring, and deaths
+//   progress/GameSceneLevelUp.cpp  the level-up dialog and its close
+//   progress/GameSceneQuests.cpp   achievement events, the quest mark and the title popup
 
 namespace marlovex {
 
@@ -79,6 +85,46 @@ public:
     /// True: an item got; false: the till.
     static void soundBed(bool gotItem);
     static void dropSound();
+    /// A coin lands on the gold.
+    static void coinGetSound();
+
+    // ---- gold, fame and levels (progress/GameScene*.cpp) -----------------------------------------------------
+    /// The one way to change gold in memory: a negative cost adds, 0 only refreshes the label. The caller stores
+    /// the change in the save file.
+    void updateMoney(int cost);
+    /// A coin has landed: its amount joins the gold in memory.
+    void goldScale(int amount);
+    /// The desk patient's pay: `coins` coins, each worth `pay`, fly from `from` to the gold; fame, skill and the
+    /// step's skill quest are stored first. `leave` runs as the last coin lands, or at once when nothing is paid.
+    void getMoney(const patient_item& patient, int pay, Vec2 from, int coins, std::function<void()> leave);
+    /// A discharged in-patient's pay, stored in one visit to the save file with its fame and skill.
+    void getMoney2(patient_item& patient, int pay, Vec2 from, int coins);
+    /// A bonus of `amount` gold for `count` coins' worth, as one coin.
+    void getMoneyGem(int amount, Vec2 from, int count, bool unused);
+    /// Every fame change. `gold` is stored with it; -1 stores nothing, for a caller that stores fame and gold itself.
+    void updateFame(int amount, bool gain, int gold);
+    /// One more patient lost.
+    void updateDeaths();
+    /// The level-up shine has played: fills the level-up dialog.
+    void CLevelUpEnd();
+    /// The level-up dialog's close button and the back key.
+    void closeLevelUp();
+    /// The single entry for achievement events: a patient's job for a cure, with `perfect` for a perfect one, or
+    /// one of the event codes of progress/Achievements.h.
+    void QuestAlgorysm(int code, bool perfect);
+    /// Raises the mark over the physician that something waits in the profile.
+    void questClearSetting();
+    /// Announces a rare title just won.
+    void getTitlePopup(int title);
+
+    /// A level-up has begun and its dialog is not closed yet: the frame loop and the clinic's taps wait.
+    bool levelUpOn = false;
+    /// The level-up still plays and its dialog is not filled yet: the back key waits.
+    bool levelUpBusy = false;
+    /// The quest mark stands over the physician; tapping the physician lowers it.
+    bool questMarkOn = false;
+    /// The last level-up, which its dialog shows.
+    std::optional<LevelUp> lastLevelUp;
 
     // ---- shared with every screen ----------------------------------------------------------------------------
     /// The game's one toast.
@@ -219,8 +265,6 @@ public:
     bool questOn = false;
     bool questSceneOn = false;
     bool expanding = false;
-    bool levelUpOn = false;
-    bool levelUpBusy = false;
     bool dropPopupOn = false;
     bool visitorOn = false;
 
@@ -247,7 +291,6 @@ private:
     void bindButtons();
     void openQuitDialog();
     void closeQuitDialog();
-    void closeLevelUp();
     void showStopIcon(bool shown);
     // GameSceneData.cpp
     void initData();
@@ -265,6 +308,22 @@ private:
     void addSymptomNote();
     // GameScenePhysician.cpp
     void registerVelmun();
+    // progress/GameSceneMoney.cpp
+    Sprite& makeCoin(Vec2 from, int order);
+    void flyCoin(Sprite& coin, int waitTenths, std::function<void()> landed);
+    void floatNumber(const char* map, std::string text, Vec2 at, Vec2 anchor);
+    // progress/GameSceneFame.cpp
+    /// A write the save file refused is logged; the game plays on with what it holds in memory.
+    static void checkStored(bool stored, std::string_view what);
+    FameChange changeFameBy(int amount, bool gain, int gold);
+    void levelUp(const LevelUp& up, int gold);
+    void refreshFame();
+    // progress/GameSceneLevelUp.cpp
+    void addCostumeReward(Node& group, int costume);
+    void addGoldReward(Node& group, int gold);
+    void addHerbReveal(Node& group, const std::vector<int>& herbs);
+    // progress/GameSceneQuests.cpp
+    void countLine(int line, std::optional<int> goalStage);
 };
 
 } // namespace marlovex

@@ -103,8 +103,6 @@ void GameScene::touchEvent(Widget& sender, TouchPhase phase) {
     } else if (name == "BTNS") {
         if (Node* popup = sender.parent())
             popup->removeFromParent();
-    } else if (name == "LEVELCLOSE") {
-        closeLevelUp();
     }
     // "SAVEBIG", the house-call shortcuts and the rare-item popup's "BTNSQ" join here with their popups.
 }
@@ -252,16 +250,6 @@ void GameScene::closeQuitDialog() {
     removeChildByName("QUITLAYER");
     if (quitLayer != nullptr)
         quitLayer->visible(false);
-}
-
-void GameScene::closeLevelUp() {
-    if (Node* levelUp = child("LEVELLAYER")) {
-        levelUp->removeFromParent();
-        if (velmun != nullptr)
-            velmun->order(0);
-    }
-    levelUpOn = false;
-    levelUpBusy = false;
 }
 
 } // namespace marlovex

@@ -38,4 +38,8 @@ void GameScene::dropSound() {
     play(kCoinDropEffect);
 }
 
+void GameScene::coinGetSound() {
+    play(kCoinGetEffect);
+}
+
 } // namespace marlovex

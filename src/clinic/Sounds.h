@@ -13,6 +13,7 @@ std::optional<std::string_view> effectFile(int n);
 inline constexpr std::string_view kHitEffect = "res/jjuggu.wav";
 inline constexpr std::string_view kPerfectEffect = "res/perfect.wav";
 inline constexpr std::string_view kCoinDropEffect = "res/coindrop.wav";
+inline constexpr std::string_view kCoinGetEffect = "res/coinget.wav";
 
 /// The bedding shop's sound: an item got, or the till after a purchase.
 constexpr std::string_view bedEffect(bool gotItem) {

@@ -1,0 +1,87 @@
+#include "clinic/GameScene.h"
+
+#include "clinic/Physician.h"
+#include "data/Player.h"
+#include "engine/action/Actions.h"
+#include "engine/render/Sprite.h"
+#include "engine/text/Label.h"
+#include "engine/ui/Button.h"
+#include "progress/Achievements.h"
+#include "ui/Looks.h"
+
+#include <array>
+#include <string_view>
+
+namespace marlovex {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int kMarkOrder = 2;
+constexpr int kTitlePopupOrder = 12;
+constexpr Colour kTitleGreen{0, 255, 0, 255};
+
+/// The titles that a popup announces; the others are won in the profile.
+constexpr std::array<std::string_view, kTitleCount> kRareTitleNames{
+    "", "", "", "", "", "", "암행어사의 보호", "관직에 오르다", "매력넘치는 사나이", "어둠의 자식", "지옥의 의사"};
+
+} // namespace
+
+void GameScene::QuestAlgorysm(int code, bool perfect) {
+    if (code == kEventBlanketCount || code == kEventBestBlanket) {
+        // The bedding shop's counts of upgraded beds and of the best blanket are set here once the ward's bedding
+        // shop exists; they raise no mark.
+        return;
+    }
+    for (const LineCount& count : linesCounted(code, perfect, Player::Quest))
+        countLine(count.line, count.goalStage);
+}
+
+void GameScene::countLine(int line, std::optional<int> goalStage) {
+    const auto progress = db.updqteQuest(line);
+    if (!progress) {
+        checkStored(false, "achievement progress");
+        return;
+    }
+    if (goalReached(line, goalStage.value_or(progress->q_lv), progress->q_now))
+        questClearSetting();
+}
+
+void GameScene::questClearSetting() {
+    // A house call holds the mark back, once house calls exist.
+    if (questMarkOn)
+        return;
+    questMarkOn = true;
+    auto& mark = add<Sprite>();
+    mark.anchor(0.5f, 0.5f).at(velmun->position().x, velmun->position().y + 250).scale(1);
+    mark.order(kMarkOrder).name("Exclamation");
+    loopAnimation(mark, registeredAnimation("Exclamation"));
+    mark.run(easeBounceOut(scaleTo(0.8s, kPixelScale)));
+}
+
+void GameScene::getTitlePopup(int title) {
+    const float centre = visibleSize.width / 2;
+    auto& popup = add<Layer>();
+    popup.scale(0.1f).order(kTitlePopupOrder);
+    popup.run(easeBounceOut(scaleTo(0.5s, 1)));
+
+    auto& shine = popup.add<Sprite>();
+    shine.anchor(0.5f, 0.5f).at(centre, 1000).scale(kPixelScale);
+    loopAnimation(shine, registeredAnimation("makepopup"));
+    const std::string_view name = kTitles.contains(title) ? kRareTitleNames[static_cast<std::size_t>(title)] : "";
+    popup.add<Label>(std::string(name), 50.0f).textColour(kTitleGreen).anchor(0.5f, 0.5f).at(centre, 1100);
+    popup.add<Label>("희귀 타이틀을 획득 했습니다!", 40.0f).anchor(0.5f, 0.5f).at(centre, 1000);
+
+    auto& close = popup.add<Button>(Face(frame("quest_mainfinish_btn.png")));
+    close.anchor(0.5f, 0.5f).at(centre, 850).name("BTNS");
+    close.onTouch([scene = weak<GameScene>(), layer = popup.weak<Node>()](Widget&, TouchPhase phase) {
+        const Ptr<GameScene> clinic = scene.lock();
+        if (phase != TouchPhase::Ended || !clinic)
+            return;
+        clinic->soundPlay(0);
+        if (const Ptr<Node> shown = layer.lock())
+            shown->removeFromParent();
+    });
+}
+
+} // namespace marlovex
