@@ -70,12 +70,8 @@ void framed(Canvas& c, int x, int y, int w, int h, const std::string& wood, cons
         }
         return;
     }
-    // A large panel is dressed like a medicine chest: a second line round its ground, brass corner
-    // fittings bent round the rim, and a small brass plate at the top.
-    c.rect(x + 7, y + 7, w - 14, 1, ground[0]);
-    c.rect(x + 7, y + h - 8, w - 14, 1, ground[0]);
-    c.rect(x + 7, y + 7, 1, h - 14, ground[0]);
-    c.rect(x + w - 8, y + 7, 1, h - 14, ground[0]);
+    // A large panel is dressed like a medicine chest: brass corner fittings bent round the rim and a
+    // small brass plate at the top.
     for (auto [sx, sy] : {std::pair{1, 1}, {-1, 1}, {1, -1}, {-1, -1}}) {
         int cx = sx > 0 ? x : x + w - 1, cy = sy > 0 ? y : y + h - 1;
         for (int i = 0; i < 7; ++i)
