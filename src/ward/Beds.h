@@ -30,6 +30,17 @@ constexpr bool admits(int bedCount, bool wardBusy) {
     return bedCount <= kWardBeds - 1 && !wardBusy;
 }
 
+/// What the ward does each tick for a desk patient who must be admitted: it is admitted as soon as a bed is free and
+/// nothing is under way; the first time it finds none it says so, and then it waits.
+enum class DeskAdmission { Wait, Admit, SayNoBed };
+constexpr DeskAdmission deskAdmission(bool justAsked, bool saidNoBed, int bedCount, bool wardBusy) {
+    if (!justAsked && !saidNoBed)
+        return DeskAdmission::Wait;
+    if (admits(bedCount, wardBusy))
+        return DeskAdmission::Admit;
+    return justAsked && !saidNoBed ? DeskAdmission::SayNoBed : DeskAdmission::Wait;
+}
+
 /// The lowest free bed.
 std::optional<int> firstFreeBed(const BedStates& beds);
 

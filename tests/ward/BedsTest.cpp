@@ -34,6 +34,23 @@ TEST(BedsTest, AdmissionTakesTheLowestFreeBedWhileOneIsFreeAndNothingIsUnderWay)
     EXPECT_FALSE(admits(0, true));
 }
 
+TEST(BedsTest, APatientWhoMustBeAdmittedSaysOnceThatNoBedIsFreeAndWaits) {
+    using A = DeskAdmission;
+    const struct {
+        bool asked, said;
+        int beds;
+        bool busy;
+        A action;
+    } cases[] = {
+        {false, false, 0, false, A::Wait},   {true, false, 8, false, A::Admit}, {true, false, 9, false, A::SayNoBed},
+        {true, false, 3, true, A::SayNoBed}, {false, true, 9, false, A::Wait},  {false, true, 8, false, A::Admit},
+        {false, true, 8, true, A::Wait},     {true, true, 9, false, A::Wait},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(deskAdmission(c.asked, c.said, c.beds, c.busy), c.action)
+            << c.asked << c.said << " beds " << c.beds << " busy " << c.busy;
+}
+
 TEST(BedsTest, AMissingOrDamagedBedShowsTheFirstBlanket) {
     const std::vector<bed_item> beds{{0, 4, 5}, {1, 9, 9}, {3, 0, 1}};
     EXPECT_EQ(shownBlanket(beds, 0), 4);
