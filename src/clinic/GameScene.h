@@ -2,10 +2,10 @@
 
 #include "clinic/LoopTimers.h"
 #include "clinic/Patient.h"
+#include "clinic/SpawnSpeed.h"
 #include "consult/ConsultHost.h"
 #include "consult/DoseLock.h"
 #include "consult/newsavesPopup.h"
-#include "clinic/SpawnSpeed.h"
 #include "data/dbrw.h"
 #include "data/records.h"
 #include "engine/core/Scene.h"
