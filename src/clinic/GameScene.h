@@ -246,8 +246,6 @@ public:
     // ---- the consultation (GameSceneConsult.cpp, GameSceneDose.cpp) ---------------------------------------------
     /// Makes the consultation popup once, hidden, over the lists the clinic keeps.
     void addConsultation();
-    /// Opens the consultation for the desk patient or an in-patient; the first hint not yet given goes with it.
-    void openConsultation(patient_item& patient, bool inWard);
     void patientMEatOut(int result, medicine_item& medicine) override;
     void patientDKEatOut(int result, dkmedicine_item& medicine) override;
     void patientMEat(int result, medicine_item& medicine) override;

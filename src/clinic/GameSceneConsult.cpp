@@ -6,8 +6,6 @@
 #include "consult/Patientpopup.h"
 #include "engine/base/Log.h"
 
-#include <algorithm>
-
 namespace marlovex {
 namespace {
 
@@ -24,22 +22,6 @@ void GameScene::addConsultation() {
     popup->visible(false);
     patientPopup = popup.get();
     addChild(popup, kConsultationOrder, std::string("PATIENTP_LAYER"));
-    // The gauge follows the shown patient's health at every logic tick.
-    roomTickSteps.push_back([scene = weak<GameScene>()] {
-        if (const Ptr<GameScene> clinic = scene.lock())
-            if (auto* shown = dynamic_cast<Patientpopup*>(clinic->patientPopup); shown && shown->isOpen)
-                shown->hpSetting();
-    });
-}
-
-void GameScene::openConsultation(patient_item& patient, bool inWard) {
-    auto* popup = dynamic_cast<Patientpopup*>(patientPopup);
-    if (popup == nullptr)
-        return;
-    // The first hint that the player has not been given yet goes with the opening.
-    const auto firstUnseen = std::find(first_arr.begin(), first_arr.end(), 0);
-    const int hint = firstUnseen == first_arr.end() ? kHintCount : static_cast<int>(firstUnseen - first_arr.begin());
-    popup->popup_setting(&patient, inWard, hint);
 }
 
 void GameScene::showToast(const std::string& text) {

@@ -50,7 +50,7 @@ void GameScene::announceRecipe(const medicine_item& recipe) {
 }
 
 void GameScene::makeMedicine(int recipeNo) {
-    auto* popup = dynamic_cast<Patientpopup*>(patientPopup);
+    auto* popup = consultation();
     switch (addMadeDose(medicines, recipeNo)) {
     case MadeDose::Unknown:
         return;
@@ -78,7 +78,7 @@ void GameScene::makeDKMedicine(int no, const std::string& symptoms, const std::s
     mix.i_perfect = perfect;
     mix.i_count = count;
     dkMedicines.insert(dkMedicines.begin(), std::move(mix));
-    if (auto* popup = dynamic_cast<Patientpopup*>(patientPopup))
+    if (auto* popup = consultation())
         popup->changeDKItem(true);
 }
 

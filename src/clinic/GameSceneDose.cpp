@@ -20,7 +20,7 @@ constexpr int kMixDrinkOrder = 6;
 /// whose dose is still pending, is refused, so no patient is dosed or paid twice.
 Patient* GameScene::deskDrinker() {
     soundPlay(kDrinkSound);
-    auto* popup = dynamic_cast<Patientpopup*>(patientPopup);
+    auto* popup = consultation();
     Patient* patient = nowPatient && nowPatient->item ? nowPatient.get() : nullptr;
     if (!patient || !patient->examinable || !doseLock.take(patient->item->p_no)) {
         m_lock = doseLock.held();
@@ -47,7 +47,7 @@ void GameScene::patientMEatOut(int result, medicine_item& medicine) {
     patient->order(kKnownDrinkOrder);
     if (diesOfDose(record.p_hp))
         recordDeath(deathRecord(record, medicine));
-    if (auto* popup = dynamic_cast<Patientpopup*>(patientPopup)) {
+    if (auto* popup = consultation()) {
         popup->deleteMItem();
         popup->delete_setting();
     }
@@ -75,7 +75,7 @@ void GameScene::patientDKEatOut(int result, dkmedicine_item& medicine) {
     // The death record reads the mix, so it is made before the mix is used up.
     if (diesOfDose(record.p_hp))
         recordDeath(deathRecord(record, medicine));
-    if (auto* popup = dynamic_cast<Patientpopup*>(patientPopup)) {
+    if (auto* popup = consultation()) {
         popup->deleteDKItem();
         popup->delete_setting();
     }

@@ -62,7 +62,7 @@ protected:
     /// Gives the selected row of the tab, as the prescribe button does.
     void prescribe(std::uint8_t tab) {
         Patientpopup& shown = popup();
-        clinic->openConsultation(*clinic->nowPatient->item, false);
+        shown.popup_setting(clinic->nowPatient->item.get(), false, 1);
         shown.activeTab = tab;
         shown.selectedRow = 0;
         const int result = shown.ChubangAlgorysm();
