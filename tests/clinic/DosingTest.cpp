@@ -109,31 +109,36 @@ TEST_F(DosingTest, APerfectPrescriptionCuresEverySymptomPaysFiveCoinsAndFreesThe
     EXPECT_NE(patient.walkState, PatientWalkState::AtDesk);
 }
 
-TEST_F(DosingTest, AHarmfulDoseCostsHealthByTheRollForEachMatch) {
-    struct Case {
-        int roll;
-        int matches;
-    };
-    for (const Case& dose : {Case{25, 1}, Case{35, 1}, Case{30, 2}}) {
-        SCOPED_TRACE(dose.roll * 10 + dose.matches);
-        TearDown();
-        SetUp();
-        recording.random.script(25, 35, {dose.roll});
-        Patient& patient = deskPatient();
-        const Ptr<patient_item> record = patient.item;
-        record->p_hp = 100;
-        // Each entry of the adverse list strikes the first symptom, which the recipe itself cures.
-        knowRecipe(*record, false, std::vector<int>(static_cast<std::size_t>(dose.matches), record->p_symptom.front()));
-        prescribe(1);
-        EXPECT_FLOAT_EQ(record->p_hp, 100.0f - static_cast<float>(dose.roll * dose.matches));
-        EXPECT_EQ(patient.damage, dose.roll * dose.matches);
-        EXPECT_EQ(record->p_symptomc.front(), SymptomState::Cured);
-        EXPECT_TRUE(clinic->results.empty());
-        run(12);
-        EXPECT_NE(record->p_hpstate, TreatmentState::Dead);
-        EXPECT_FALSE(clinic->m_lock);
-    }
+/// A harmful dose: the one roll drawn for it, and how many of the medicine's adverse effects strike.
+struct HarmfulDose {
+    int roll;
+    int matches;
+};
+
+class HarmfulDoseTest : public DosingTest, public ::testing::WithParamInterface<HarmfulDose> {};
+
+TEST_P(HarmfulDoseTest, CostsHealthByTheRollForEachMatch) {
+    const HarmfulDose dose = GetParam();
+    recording.random.script(25, 35, {dose.roll});
+    const Ptr<Patient> held = deskPatient().self<Patient>();
+    const Ptr<patient_item> record = held->item;
+    record->p_hp = 100;
+    // Each entry of the adverse list strikes the first symptom, which the recipe itself cures.
+    knowRecipe(*record, false, std::vector<int>(static_cast<std::size_t>(dose.matches), record->p_symptom.front()));
+    prescribe(1);
+    EXPECT_FLOAT_EQ(record->p_hp, 100.0f - static_cast<float>(dose.roll * dose.matches));
+    EXPECT_EQ(held->damage, dose.roll * dose.matches);
+    EXPECT_EQ(record->p_symptomc.front(), SymptomState::Cured);
+    EXPECT_TRUE(clinic->results.empty());
+    run(12);
+    EXPECT_NE(record->p_hpstate, TreatmentState::Dead);
+    EXPECT_NE(record->p_hpstate, TreatmentState::Dosing);
+    EXPECT_FALSE(clinic->m_lock);
+    EXPECT_EQ(clinic->nowPatient, nullptr);
 }
+
+INSTANTIATE_TEST_SUITE_P(Rolls, HarmfulDoseTest,
+                         ::testing::Values(HarmfulDose{25, 1}, HarmfulDose{35, 1}, HarmfulDose{30, 2}));
 
 TEST_F(DosingTest, ADoseThatEmptiesHealthStoresTheDeathRecordAndTheDeskPatientDies) {
     recording.random.script(25, 35, {30});
@@ -157,6 +162,7 @@ TEST_F(DosingTest, ADoseThatEmptiesHealthStoresTheDeathRecordAndTheDeskPatientDi
     run(12);
     EXPECT_EQ(record->p_hpstate, TreatmentState::Dead);
     EXPECT_EQ(Player::u_death, deathsBefore + 1);
+    EXPECT_EQ(stored("SELECT u_death FROM UserTable;"), deathsBefore + 1);
     EXPECT_EQ(clinic->nowPatient, nullptr);
     EXPECT_FALSE(clinic->m_lock);
 }
