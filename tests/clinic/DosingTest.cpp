@@ -109,8 +109,10 @@ TEST_F(DosingTest, APerfectPrescriptionCuresEverySymptomPaysFiveCoinsAndFreesThe
     EXPECT_NE(patient.walkState, PatientWalkState::AtDesk);
 }
 
-/// A harmful dose: the one roll drawn for it, and how many of the medicine's adverse effects strike.
+/// A harmful dose that the patient survives: its health before, the one roll drawn for the dose, and how many of
+/// the medicine's adverse effects strike.
 struct HarmfulDose {
+    float hp;
     int roll;
     int matches;
 };
@@ -122,11 +124,11 @@ TEST_P(HarmfulDoseTest, CostsHealthByTheRollForEachMatch) {
     recording.random.script(25, 35, {dose.roll});
     const Ptr<Patient> held = deskPatient().self<Patient>();
     const Ptr<patient_item> record = held->item;
-    record->p_hp = 100;
+    record->p_hp = dose.hp;
     // Each entry of the adverse list strikes the first symptom, which the recipe itself cures.
     knowRecipe(*record, false, std::vector<int>(static_cast<std::size_t>(dose.matches), record->p_symptom.front()));
     prescribe(1);
-    EXPECT_FLOAT_EQ(record->p_hp, 100.0f - static_cast<float>(dose.roll * dose.matches));
+    EXPECT_FLOAT_EQ(record->p_hp, dose.hp - static_cast<float>(dose.roll * dose.matches));
     EXPECT_EQ(held->damage, dose.roll * dose.matches);
     EXPECT_EQ(record->p_symptomc.front(), SymptomState::Cured);
     EXPECT_TRUE(clinic->results.empty());
@@ -138,7 +140,8 @@ TEST_P(HarmfulDoseTest, CostsHealthByTheRollForEachMatch) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rolls, HarmfulDoseTest,
-                         ::testing::Values(HarmfulDose{25, 1}, HarmfulDose{35, 1}, HarmfulDose{30, 2}));
+                         ::testing::Values(HarmfulDose{100, 25, 1}, HarmfulDose{100, 35, 1}, HarmfulDose{100, 30, 2},
+                                           HarmfulDose{30, 29, 1}));
 
 TEST_F(DosingTest, ADoseThatEmptiesHealthStoresTheDeathRecordAndTheDeskPatientDies) {
     recording.random.script(25, 35, {30});
