@@ -71,10 +71,7 @@ FirstRun firstRunFrom(int stored) {
 }
 
 Ptr<Scene> IntroScene::createScene() {
-    auto scene = marlovex::create<Scene>();
-    if (Ptr<IntroScene> layer = create())
-        scene->addChild(layer);
-    return scene;
+    return sceneWith<IntroScene>();
 }
 
 Ptr<IntroScene> IntroScene::create() {
