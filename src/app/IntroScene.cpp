@@ -82,8 +82,6 @@ bool IntroScene::init() {
     Director::get().audio().preloadEffect(std::string(kBell));
     if (!ColourLayer::init(kIntroBackground))
         return false;
-    agreeFirst_ = false;
-    agreeSecond_ = false;
     visibleSize_ = Director::get().visibleSize();
     addLogo();
     return true;
