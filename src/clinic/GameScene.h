@@ -10,6 +10,7 @@
 #include "data/records.h"
 #include "engine/core/Scene.h"
 #include "progress/Levels.h"
+#include "records/ResultLayer.h"
 #include "ui/Hud.h"
 
 #include <array>
@@ -61,7 +62,7 @@ enum class Tab : int;
 enum class TouchPhase;
 struct Touch;
 
-class GameScene : public Layer, public PatientHost, public ConsultHost, public SavesHost {
+class GameScene : public Layer, public PatientHost, public ConsultHost, public SavesHost, public ResultHost {
 public:
     // ---- creation (GameScene.cpp) ----------------------------------------------------------------------------
     /// A new scene holding a new clinic layer.
@@ -217,6 +218,12 @@ public:
     /// The physician's profile (order 6) and the consultation ("PATIENTP_LAYER", order 6), hidden at start.
     Node* velmunPopup = nullptr;
     Node* patientPopup = nullptr;
+
+    // ---- the record book (records/GameSceneRecords.cpp) -----------------------------------------------------
+    /// Builds the record book over `results`, hidden.
+    void addRecordBook();
+    // updateHerbKnow (GameSceneDiscovery.cpp) is the book's way to the save file.
+    void resultToast(std::string text) override { showToast(std::move(text)); }
 
     // ---- the frame loop (GameSceneLoop.cpp) ------------------------------------------------------------------
     /// Once a frame: stands still while a modal screen is up; otherwise runs the logic tick and the timers.
