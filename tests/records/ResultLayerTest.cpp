@@ -164,3 +164,60 @@ TEST_F(ResultLayerTest, ScreenshotOfListAndSheet) {
 
 } // namespace
 } // namespace marlovex::testing
+
+namespace marlovex::testing {
+namespace {
+
+/// A tutorial-like host: it lets rows open only when told, and counts what the book asks of it.
+class TutorialHost : public Layer, public ResultHost {
+public:
+    void soundPlay(int n) override { sounds.push_back(n); }
+    void updateHerbKnow(int, int) override { ++stores; }
+    void resultToast(std::string) override { ++toasts; }
+    bool resultreturn() override { return rowsOpen; }
+    void positionChange() override { ++advances; }
+    void mix_message() override { ++messages; }
+
+    bool rowsOpen = false;
+    std::vector<int> sounds;
+    int stores = 0;
+    int toasts = 0;
+    int advances = 0;
+    int messages = 0;
+};
+
+TEST_F(RecordsTest, TutorialSearchAlwaysFindsAndStoresNothing) {
+    auto scene = create<Scene>();
+    auto host = create<TutorialHost>();
+    scene->addChild(host);
+    director->runWithScene(scene);
+    std::vector<result_item> records{death({0, 0})};
+    records[0].i_no = 1;
+    Ptr<ResultLayer> layer = ResultLayer::create();
+    host->addChild(layer);
+    layer->setArray(records);
+    layer->tutorialMode = true;
+    frames(1);
+
+    auto* open = layer->tableView->cellAtIndex(0)->child<Widget>("TitleButton");
+    layer->touchEvent(*open, TouchPhase::Ended);
+    EXPECT_EQ(layer->popupLayer, nullptr) << "rows open only when the tutorial lets them";
+    host->rowsOpen = true;
+    layer->touchEvent(*open, TouchPhase::Ended);
+    ASSERT_NE(layer->popupLayer, nullptr);
+    EXPECT_EQ(host->advances, 1);
+    EXPECT_FALSE(layer->searchable) << "the tutorial arms the search itself";
+
+    layer->searchable = true;
+    recording.random.script(0, kSearchRollMax, {100});
+    layer->touchEvent(*layer->popupLayer->child<Widget>("SEARCH"), TouchPhase::Ended);
+    frames(130);
+    EXPECT_EQ(host->messages, 1);
+    EXPECT_EQ(host->stores, 0);
+    EXPECT_EQ(host->toasts, 0);
+    EXPECT_TRUE(records.empty());
+    EXPECT_EQ(host->sounds, (std::vector<int>{0, 0, 0, 7}));
+}
+
+} // namespace
+} // namespace marlovex::testing
