@@ -10,6 +10,7 @@
 #include "data/records.h"
 #include "engine/core/Scene.h"
 #include "progress/Levels.h"
+#include "supply/SupplyHost.h"
 #include "ui/Hud.h"
 
 #include <array>
@@ -44,6 +45,7 @@
 //   progress/GameSceneFame.cpp     fame, the level-up it may bring, and deaths
 //   progress/GameSceneLevelUp.cpp  the level-up dialog and its close
 //   progress/GameSceneQuests.cpp   achievement events, the quest mark and the title popup
+//   supply/GameSceneSupply.cpp     the store and the herb field: their rooms, the gatherers' work and the bird
 
 namespace marlovex {
 
@@ -61,7 +63,7 @@ enum class Tab : int;
 enum class TouchPhase;
 struct Touch;
 
-class GameScene : public Layer, public PatientHost, public ConsultHost, public SavesHost {
+class GameScene : public Layer, public PatientHost, public ConsultHost, public SavesHost, public SupplyHost {
 public:
     // ---- creation (GameScene.cpp) ----------------------------------------------------------------------------
     /// A new scene holding a new clinic layer.
@@ -217,6 +219,23 @@ public:
     /// The physician's profile (order 6) and the consultation ("PATIENTP_LAYER", order 6), hidden at start.
     Node* velmunPopup = nullptr;
     Node* patientPopup = nullptr;
+
+    // ---- the store and the herb field (supply/GameSceneSupply.cpp) -------------------------------------------
+    /// Builds both rooms, hidden.
+    void addSupplyRooms();
+    /// The herb field's tab is entered (true) or left (false).
+    void showHerbField(bool shown);
+    /// The store's herb rows show these herbs' adverse effects as known.
+    void storeLearnsHerbs(const std::vector<int>& herbs);
+    /// The store's rows are drawn afresh, as after a costume change that moves the needles' locks.
+    void reloadStore();
+    void supplySound(int effect) override;
+    void spendGold(int cost) override;
+    void supplyToast(std::string text) override;
+    void herbStocked(int herb) override;
+    void bookBought(int book, const std::vector<int>& herbs) override;
+    void gathererEvent() override;
+    void birdTapped(Vec2 at) override;
 
     // ---- the frame loop (GameSceneLoop.cpp) ------------------------------------------------------------------
     /// Once a frame: stands still while a modal screen is up; otherwise runs the logic tick and the timers.

@@ -55,8 +55,9 @@ TEST_F(SupplyDataTest, APurchaseStoresGoldAndGoodsTogether) {
               2);
     for (const int herb : book.herbs)
         EXPECT_EQ(number("SELECT i_knowadverse FROM HerbTable WHERE i_no = " + std::to_string(herb) + ";"), 1);
-    EXPECT_TRUE(std::none_of(store.selectTab2().begin(), store.selectTab2().end(),
-                             [&](const storetab2& left) { return left.number == book.number; }));
+    const std::vector<storetab2> left = store.selectTab2();
+    EXPECT_TRUE(
+        std::none_of(left.begin(), left.end(), [&](const storetab2& onSale) { return onSale.number == book.number; }));
 
     const wearItem needle = store.selectWeapon().front();
     ASSERT_TRUE(store.buyWeapon(needle.i_no, 2000));
