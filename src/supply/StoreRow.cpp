@@ -28,6 +28,8 @@ constexpr int kPriceTag = 5;
 constexpr int kNameTag = 100;
 constexpr int kDescriptionTag = 101;
 constexpr int kColourTag = 999;
+/// Where the buy button begins, which the row's texts stop short of.
+constexpr float kTextRight = 640;
 /// Lock and colour mark lie over the rest of the row.
 constexpr int kOverRow = 1;
 
@@ -141,8 +143,12 @@ void fillStoreRow(TableViewCell& row, const StoreRowContent& content, StoreTab t
     row.child<CharMapLabel>(kPriceTag)->text(std::to_string(content.price));
     row.child(kNameTag)->at(x0, 155);
     row.child<Label>(kNameTag)->text(content.name);
-    row.child(kDescriptionTag)->at(x0, 110);
-    row.child<Label>(kDescriptionTag)->text(content.description);
+    auto* description = row.child<Label>(kDescriptionTag);
+    description->text(content.description);
+    // A long description is drawn smaller rather than running under the buy button.
+    const float room = kTextRight - x0;
+    const float width = description->contentSize().width;
+    description->at(x0, 110).scale(width > room ? room / width : 1);
     row.child<Sprite>(kPictureTag)->picture(content.picture);
     row.child<Button>("BUY")->tag(content.buyTag);
 
