@@ -228,3 +228,26 @@ TEST_F(HerbFieldTest, ShotOfTheHirePopup) {
 
 } // namespace
 } // namespace marlovex::testing
+
+namespace marlovex::testing {
+namespace {
+
+TEST_F(HerbFieldTest, HiresAndRaisesAreThereAfterARestart) {
+    GetitemLayer& herbs = openField();
+    tap(*herbs.hireButton);
+    tap(*herbs.child("BUYPOPUP")->child("OKAY"));
+    tapAt(middleOf(*herbs.manList[0]));
+    tap(*herbs.upgradeButton);
+    herbs.manList[0]->state = GathererState::Asleep;
+
+    open();
+    ASSERT_EQ(field().manList.size(), 1u);
+    const Man& again = *field().manList[0];
+    EXPECT_EQ(again.level, 2);
+    EXPECT_EQ(again.state, GathererState::Working);
+    EXPECT_EQ(again.workCount, 0);
+    EXPECT_EQ(Player::u_gold, 10000 - 3000 - 1000);
+}
+
+} // namespace
+} // namespace marlovex::testing

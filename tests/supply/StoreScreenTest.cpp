@@ -189,3 +189,25 @@ TEST_F(StoreScreenTest, ShotsOfTheStoreAndItsPopup) {
 
 } // namespace
 } // namespace marlovex::testing
+
+namespace marlovex::testing {
+namespace {
+
+TEST_F(StoreScreenTest, ABoughtNeedleIsGoneAfterARestart) {
+    store("UPDATE UserTable SET u_gold = 1000000, u_medical = 5000;");
+    StoreLayer& shop = openStore();
+    shop.tabCallback(static_cast<int>(StoreTab::Needles));
+    const wearItem needle = shop.needleItems.front();
+    tap(buyOnRow(0));
+    tap(popupPart("OKAY"));
+    EXPECT_EQ(toastText(), "아이템 구입이 완료되었습니다!");
+    EXPECT_EQ(Player::u_gold, 1000000 - needle.i_gold);
+
+    open();
+    const std::vector<wearItem>& left = storeRoom().needleItems;
+    EXPECT_TRUE(std::none_of(left.begin(), left.end(), [&](const wearItem& n) { return n.i_no == needle.i_no; }));
+    EXPECT_EQ(Player::u_gold, 1000000 - needle.i_gold);
+}
+
+} // namespace
+} // namespace marlovex::testing
