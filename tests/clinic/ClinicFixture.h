@@ -28,11 +28,12 @@ namespace marlovex::testing {
 
 class ClinicTest : public ::testing::Test {
 protected:
-    static constexpr std::array<std::string_view, 9> kSheets{"ui/lastimg.plist",       "character/velmun_costume.plist",
-                                                             "ui/velmunui.plist",      "ui/another_img.plist",
-                                                             "ui/questbtn.plist",      "ui/danup.plist",
-                                                             "ui/tutorial_last.plist", "ui/popup_img.plist",
-                                                             "ui/deathnote.plist"};
+    static constexpr std::array<std::string_view, 10> kSheets{
+        "ui/lastimg.plist",       "character/velmun_costume.plist",
+        "ui/velmunui.plist",      "ui/another_img.plist",
+        "ui/questbtn.plist",      "ui/danup.plist",
+        "ui/tutorial_last.plist", "ui/popup_img.plist",
+        "ui/deathnote.plist",     "ui/bedroom_img.plist"};
 
     struct SharedLook {
         std::string_view name;
