@@ -1,5 +1,6 @@
 #include "ward/WardFixture.h"
 
+#include "consult/Patientpopup.h"
 #include "data/Player.h"
 #include "data/dbrw.h"
 #include "engine/base/Log.h"
@@ -169,6 +170,69 @@ TEST_F(InPatientTest, ADeskPatientWhoAsksForABedIsLaidInOne) {
     ASSERT_EQ(clinic->bedPatients.size(), 1u);
     EXPECT_EQ(clinic->bedPatients[0]->patient, patient->item);
     EXPECT_EQ(rows(), 1);
+}
+
+} // namespace
+} // namespace marlovex::testing
+
+namespace marlovex::testing {
+namespace {
+
+class InPatientDoseTest : public InPatientTest {
+protected:
+    PatientBed& lying(Ptr<patient_item> made) {
+        PatientBed& bed = admit(std::move(made));
+        wait(2.6);
+        return bed;
+    }
+};
+
+TEST_F(InPatientDoseTest, ATapOnAnInPatientOpensItsConsultationAndADoseIsSettledOnce) {
+    open();
+    PatientBed& bed = lying(record(11, 70, {kShown, kShown}));
+    const Ptr<PatientBed> keep = bed.self<PatientBed>();
+    tap(bed);
+    auto* popup = dynamic_cast<Patientpopup*>(clinic->patientPopup);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->isOpen);
+    EXPECT_TRUE(popup->bedMode);
+    EXPECT_EQ(popup->nowItem, keep->patient.get());
+    EXPECT_EQ(clinic->feedBed, keep);
+
+    recording.random.script(25, 35, {30});
+    medicine_item medicine;
+    clinic->patientMEat(1, medicine);
+    EXPECT_TRUE(clinic->m_lock);
+    EXPECT_EQ(keep->patient->p_hpstate, Dosing);
+    EXPECT_TRUE(ward().dimLayer->isVisible());
+    const float dosed = keep->patient->p_hp;
+    medicine_item another;
+    clinic->patientMEat(1, another);
+    EXPECT_FLOAT_EQ(keep->patient->p_hp, dosed) << "a second dose while one is pending is refused";
+    wait(5);
+    EXPECT_FALSE(clinic->m_lock);
+    EXPECT_FALSE(ward().dimLayer->isVisible());
+    EXPECT_EQ(keep->patient->p_hpstate, UnderTreatment);
+    EXPECT_EQ(storedNumber("SELECT p_hpstate FROM PatientTable WHERE p_no = 11;"), 2);
+    EXPECT_EQ(clinic->feedBed, nullptr);
+}
+
+TEST_F(InPatientDoseTest, AHouseCallPatientLeavesTheWardPatientsRowsAlone) {
+    open();
+    PatientBed& own = lying(record(5, 95, {kCured}));
+    clinic->questOn = true;
+    PatientBed& visiting = lying(record(5, 95, {kCured}));
+    clinic->questOn = false;
+    EXPECT_FALSE(visiting.ownRow);
+    EXPECT_EQ(ward().bedCount, 1);
+    EXPECT_EQ(rows(), 1);
+    // The house call's patient leaves after the house call has ended: it is still not a ward patient.
+    clinic->feedBed = visiting.self<PatientBed>();
+    clinic->paitentBedOut();
+    wait(1.5);
+    EXPECT_EQ(rows(), 1) << "the ward patient's row is kept";
+    EXPECT_EQ(ward().bedCount, 1);
+    EXPECT_EQ(ward().bedState[static_cast<std::size_t>(own.bedIndex)], 1);
 }
 
 } // namespace
