@@ -320,8 +320,11 @@ void GameScene::patientBedchkState(PatientBed& sprite) {
     leaveWard(sprite);
     sprite.order(kInPatientOrder);
     updateDeaths();
-    if (markedBed == sprite.bedIndex)
+    if (markedBed == sprite.bedIndex) {
         markedBed = kNone;
+        if (bedMarker != nullptr)
+            bedMarker->visible(false);
+    }
     updateFame(record.p_requtation, false, 0);
     if (ownRow && !db.deletePatient(record.p_no))
         logError("the dead in-patient {} was not taken from the save file", record.p_no);
@@ -354,6 +357,8 @@ void GameScene::paitentBedOut() {
     bubble.at(sprite->position() + Vec2(0, 200)).scale(0.1f).order(kThanksOrder);
     feedBed = nullptr;
     markedBed = kNone;
+    if (bedMarker != nullptr)
+        bedMarker->visible(false);
     bubble.run(sequence(easeBounceOut(scaleTo(0.35s, 1)), delay(1s),
                         call([scene = weak<GameScene>(), bed = WeakPtr<PatientBed>(sprite)] {
                             const auto clinic = scene.lock();

@@ -87,6 +87,11 @@ TEST_F(WardTest, TheRoomLaysNineBedsInThreeRowsOnTheFloorOfTheStep) {
     room.mapSetting(5);
     EXPECT_EQ(floor->children().size(), room.floorLayer->children().size()) << "step 6 lies on step 5's floor";
     EXPECT_EQ(room.children().size(), 1u + 1u + 18u) << "one floor, the dim layer and the beds";
+    clinic->changeBackUi(3);
+    const auto* band = dynamic_cast<const Sprite*>(room.floorLayer->children().front().get());
+    ASSERT_NE(band, nullptr);
+    EXPECT_EQ(shownPicture(*band), "step03tile_01.png") << "a new step lays its own floor";
+    EXPECT_EQ(shownPicture(*room.topList[5]), "blanket_02_02.png");
 }
 
 TEST_F(WardTest, TheShopOfANewBedShowsTheStrawBedAndSellsTheNextBlanket) {
