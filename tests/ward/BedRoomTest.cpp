@@ -280,7 +280,7 @@ TEST_F(WardTest, Screenshots) {
     openShop(1);
     ASSERT_TRUE(shot((folder / "ward_shop.png").string()));
     ward().removePopup();
-    openShop(3);
+    openShop(2);
     ASSERT_TRUE(shot((folder / "ward_shop_sold_out.png").string()));
 }
 
