@@ -83,9 +83,9 @@ TEST_F(WardTest, TheRoomLaysNineBedsInThreeRowsOnTheFloorOfTheStep) {
     const std::size_t hut = room.floorLayer->children().size();
     EXPECT_GT(hut, 1u);
     room.mapSetting(6);
-    const Node* floor = room.floorLayer;
+    const std::size_t sixth = room.floorLayer->children().size();
     room.mapSetting(5);
-    EXPECT_EQ(floor->children().size(), room.floorLayer->children().size()) << "step 6 lies on step 5's floor";
+    EXPECT_EQ(sixth, room.floorLayer->children().size()) << "step 6 lies on step 5's floor";
     EXPECT_EQ(room.children().size(), 1u + 1u + 18u) << "one floor, the dim layer and the beds";
     clinic->changeBackUi(3);
     const auto* band = dynamic_cast<const Sprite*>(room.floorLayer->children().front().get());
@@ -275,12 +275,12 @@ TEST_F(WardTest, Screenshots) {
     frames(90);
     const std::filesystem::path folder = std::filesystem::current_path();
     ASSERT_TRUE(shot((folder / "ward.png").string()));
-    store("UPDATE BedTable SET i_now = 3, i_limit = 5 WHERE i_no = 1;");
+    store("UPDATE BedTable SET i_now = 3, i_limit = 5 WHERE i_no = 2;");
     open();
-    openShop(1);
+    openShop(2);
     ASSERT_TRUE(shot((folder / "ward_shop.png").string()));
     ward().removePopup();
-    openShop(2);
+    openShop(5);
     ASSERT_TRUE(shot((folder / "ward_shop_sold_out.png").string()));
 }
 

@@ -14,6 +14,7 @@
 #include "ui/Toast.h"
 #include "ward/BedRoomLayer.h"
 
+#include <stdexcept>
 #include <string>
 
 namespace marlovex::testing {
@@ -51,14 +52,17 @@ protected:
         press(Vec2(box.left + box.width / 2, box.bottom + box.height / 2));
     }
     /// Opens the bedding shop of a bed by tapping its base, and lets the popup grow.
-    Node& openShop(int bed) {
+    void openShop(int bed) {
         tap(*ward().underList[static_cast<std::size_t>(bed)]);
         frames(40);
-        return *ward().popupNode;
+        ASSERT_NE(ward().popupNode, nullptr) << "bed " << bed << " opened no shop";
     }
+    /// A part of the open shop; the test stops when there is none.
     Node& shopPart(std::string_view group, std::string_view name) {
-        Node* part = ward().popupNode->child(group)->child(name);
-        EXPECT_NE(part, nullptr) << name;
+        Node* holder = ward().popupNode != nullptr ? ward().popupNode->child(group) : nullptr;
+        Node* part = holder != nullptr ? holder->child(name) : nullptr;
+        if (part == nullptr)
+            throw std::runtime_error("the shop has no " + std::string(name));
         return *part;
     }
     std::string textOf(std::string_view group, std::string_view name) {
