@@ -13,6 +13,7 @@
 #include "records/ResultLayer.h"
 #include "supply/SupplyHost.h"
 #include "ui/Hud.h"
+#include "ward/WardHost.h"
 
 #include <array>
 #include <cstdint>
@@ -47,9 +48,12 @@
 //   progress/GameSceneLevelUp.cpp  the level-up dialog and its close
 //   progress/GameSceneQuests.cpp   achievement events, the quest mark and the title popup
 //   supply/GameSceneSupply.cpp     the store and the herb field: their rooms, the gatherers' work and the bird
+//   ward/GameSceneWard.cpp         the ward room, its bed taps and what its bedding shop asks of the clinic
 
 namespace marlovex {
 
+class BedRoomLayer;
+class PatientBed;
 class Button;
 class ColourLayer;
 class Menu;
@@ -69,7 +73,8 @@ class GameScene : public Layer,
                   public ConsultHost,
                   public SavesHost,
                   public ResultHost,
-                  public SupplyHost {
+                  public SupplyHost,
+                  public WardHost {
 public:
     // ---- creation (GameScene.cpp) ----------------------------------------------------------------------------
     /// A new scene holding a new clinic layer.
@@ -248,6 +253,50 @@ public:
     void gathererEvent() override;
     void birdTapped(Vec2 at) override;
 
+    // ---- the ward (ward/GameSceneWard.cpp) -------------------------------------------------------------------
+    void addWard();
+    /// The ward layer; null before set-up.
+    BedRoomLayer* bedRoom() const;
+    /// A touch-down on a free bed's base on the ward tab lifts it; true when one was lifted.
+    bool pressWardBed(Vec2 point);
+    /// The touch that lifted a base has ended: it settles and its bed's bedding shop opens.
+    bool releaseWardBed();
+    void wardSound(int n) override;
+    void wardTill(bool gotItem) override;
+    void wardPay(int cost) override;
+    void wardQuestEvent(int code) override;
+    void wardToast(std::string text) override;
+    /// The base lifted by the last touch-down; empty when none.
+    WeakPtr<Node> pressedBed;
+
+    // ---- in-patients (ward/GameSceneInPatients.cpp) ----------------------------------------------------------
+    /// Puts the stored in-patients back in their beds and joins the ward's steps to the logic tick.
+    void addInPatients();
+    /// Admits a patient into the lowest free bed; its row is stored unless it is a house call's.
+    void makePatientBed(Ptr<patient_item> record);
+    /// Lays a stored in-patient back in its own bed.
+    void dbmakePatientBed(Ptr<patient_item> record);
+    /// The fade-in has ended: the patient drifts from now on and shows its marker.
+    void patientMinus(PatientBed& sprite);
+    /// Fewer than nine in-patients and no discharge under way.
+    bool wardHasRoom() const;
+    /// The desk patient who asked for a bed goes to the ward and the queue moves up.
+    void admitDeskPatient(Patient& patient);
+    void wardTick();
+    void patientBedPerfect(PatientBed& sprite);
+    void patientBedDamage(int damage, PatientBed& sprite);
+    /// Settles an in-patient after a change: stores it, or lets it die as a ghost. Only once, and only while it
+    /// is still in the ward.
+    void patientBedchkState(PatientBed& sprite);
+    void patientBedBye(PatientBed& sprite);
+    /// Opens the consultation of the in-patient tapped; true when one was.
+    bool tapInPatient(Vec2 point);
+    void patientBedEnd(PatientBed& sprite);
+    /// The in-patients in admission order.
+    std::vector<Ptr<PatientBed>> bedPatients;
+    /// The in-patient whose consultation was opened last; cleared whenever it leaves the ward.
+    Ptr<PatientBed> feedBed;
+
     // ---- the frame loop (GameSceneLoop.cpp) ------------------------------------------------------------------
     /// Once a frame: stands still while a modal screen is up; otherwise runs the logic tick and the timers.
     void update(float seconds) override;
@@ -354,7 +403,9 @@ public:
 private:
     // GameSceneDose.cpp
     Patient* deskDrinker();
-    void feedInPatient();
+    /// Who drinks in bed: the in-patient whose consultation is open, while no other dose is pending.
+    PatientBed* bedDrinker();
+    void feedInPatient(PatientBed& bed, int result);
     void keepAttempt(const patient_item& patient, const dkmedicine_item& mix);
     void recordDeath(result_item record);
     // GameSceneDiscovery.cpp
@@ -380,6 +431,15 @@ private:
     void deskStep();
     void waitForBed(Patient& patient);
     void removeGonePatients();
+    // ward/GameSceneInPatients.cpp
+    Ptr<PatientBed> layPatient(Ptr<patient_item> record, int bed);
+    void wardDoseStep();
+    /// The dose of this in-patient is over: the clinic is free for the next one.
+    void releaseDose(const PatientBed& sprite);
+    void wardDriftStep();
+    void storeInPatient(const PatientBed& sprite);
+    bool inWard(const PatientBed& sprite) const;
+    void leaveWard(PatientBed& sprite);
     // GameSceneInput.cpp
     void addListeners();
     void bindButtons();

@@ -3,6 +3,7 @@
 #include "clinic/Visitor.h"
 #include "engine/render/Sprite.h"
 #include "ui/Looks.h"
+#include "ward/BedRoomLayer.h"
 
 #include <array>
 #include <fmt/format.h>
@@ -55,6 +56,9 @@ void GameScene::changeBackUi(int step) {
     const int looked = kClinicSteps.clamp(step) > kLastLookedStep ? kLastLookedStep : kClinicSteps.clamp(step);
     const RoomLook& room = kRooms[static_cast<std::size_t>(looked - 1)];
     removeChildByName("BACKGROUND");
+    // The ward's floor follows the clinic's step; a house call keeps the floor of its own house until it ends.
+    if (BedRoomLayer* ward = bedRoom(); ward != nullptr && !ward->questMode)
+        ward->mapSetting(step);
 
     auto& base = add<Sprite>(frame(fmt::format("step{:02d}_base.png", looked)));
     base.anchor(0.5f, 1).at(visibleSize.width / 2, visibleSize.height).scale(kPixelScale).order(-1).name("BACKGROUND");

@@ -5,6 +5,7 @@
 #include "consult/ConsultChecks.h"
 #include "consult/Patientpopup.h"
 #include "engine/base/Log.h"
+#include "ward/BedRoomLayer.h"
 
 namespace marlovex {
 namespace {
@@ -31,26 +32,23 @@ void GameScene::showToast(const std::string& text) {
 // ---- the ward, as the consultation sees it -------------------------------------------------------------------
 
 int GameScene::occupiedBeds() const {
-    // WARD: the beds taken are the ward's own count, read here once the ward's room exists; until then none is.
-    return 0;
+    const BedRoomLayer* ward = bedRoom();
+    return ward != nullptr ? ward->bedCount : 0;
 }
 
 void GameScene::makePatientBed(patient_item& patient) {
     // A patient who has died at the desk is past a bed, whatever its health reads.
     if (admission(patient, occupiedBeds(), bedBusy) != Admission::Admit)
         return;
-    if (nowPatient && nowPatient->item.get() == &patient)
-        nowPatient->look(DeskLook::Served);
-    // WARD: the ward lays the record in its first free bed here, once the ward's room exists.
+    if (!nowPatient || nowPatient->item.get() != &patient)
+        return;
+    nowPatient->look(DeskLook::Served);
+    makePatientBed(nowPatient->item);
 }
 
 void GameScene::deskPatientToWard() {
     if (nowPatient && nowPatient->item && nowPatient->item->p_hpstate != TreatmentState::Dead)
         nowPatient->toWard = true;
-}
-
-void GameScene::paitentBedOut() {
-    // WARD: the discharge of the in-patient being fed runs here, once the ward's room exists.
 }
 
 // ---- the symptom note and the stored lists ---------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include "consult/Prescription.h"
 #include "engine/base/Log.h"
 #include "engine/render/Sprite.h"
+#include "ward/PatientBed.h"
 
 namespace marlovex {
 namespace {
@@ -81,20 +82,42 @@ void GameScene::patientDKEatOut(int result, dkmedicine_item& medicine) {
     }
 }
 
-void GameScene::patientMEat(int, medicine_item&) {
-    feedInPatient();
+void GameScene::patientMEat(int result, medicine_item& medicine) {
+    PatientBed* bed = bedDrinker();
+    if (bed == nullptr)
+        return;
+    if (result == kPerfectPrescription)
+        bed->perfect = 1;
+    feedInPatient(*bed, result);
+    if (diesOfDose(bed->patient->p_hp))
+        recordDeath(deathRecord(*bed->patient, medicine));
+    if (auto* popup = consultation()) {
+        popup->deleteMItem();
+        popup->delete_setting();
+    }
 }
 
-void GameScene::patientDKMEat(int, dkmedicine_item&) {
-    feedInPatient();
-}
-
-void GameScene::feedInPatient() {
-    soundPlay(kDrinkSound);
-    // WARD: the in-patient being fed (or a house call's single patient) drinks here once the ward's beds exist.
-    // Until then there is nobody to feed: the clinic stays free and the consultation stays open with its
-    // medicine in stock.
-    m_lock = doseLock.held();
+void GameScene::patientDKMEat(int result, dkmedicine_item& medicine) {
+    PatientBed* bed = bedDrinker();
+    if (bed == nullptr)
+        return;
+    patient_item& record = *bed->patient;
+    refreshPerfect(medicine, medicines);
+    if (result == kPerfectPrescription) {
+        const PerfectMarks marks = perfectMarks(medicine);
+        bed->perfect = 1;
+        bed->foundRecipe = marks.medicineNo;
+        bed->unknownRecipe = marks.newMedicine;
+    }
+    if (keepsAttempt(DosePlace::Ward, result, record.p_danger))
+        keepAttempt(record, medicine);
+    feedInPatient(*bed, result);
+    if (diesOfDose(record.p_hp))
+        recordDeath(deathRecord(record, medicine));
+    if (auto* popup = consultation()) {
+        popup->deleteDKItem();
+        popup->delete_setting();
+    }
 }
 
 void GameScene::keepAttempt(const patient_item& patient, const dkmedicine_item& mix) {

@@ -18,6 +18,7 @@
 #include "engine/ui/Menu.h"
 #include "supply/GetitemLayer.h"
 #include "ui/TabBar.h"
+#include "ward/BedRoomLayer.h"
 
 #include <array>
 #include <string>
@@ -182,15 +183,19 @@ void GameScene::showStopIcon(bool up) {
     }
 }
 
-bool GameScene::onTouchBegan(const Touch&) {
+bool GameScene::onTouchBegan(const Touch& touch) {
     if (expanding || levelUpOn || shown(quitLayer) || dropPopupOn)
         return false;
-    // Dropped curios (a tap takes them and ends there) and the ward's free bed bases join here.
+    // Dropped curios (a tap takes them and ends there) join here.
+    pressWardBed(touch.location);
     return true;
 }
 
 void GameScene::onTouchEnded(const Touch& touch) {
     logDebug("loacation_x : {}, location_y : {}", touch.location.x, touch.location.y);
+    // A lifted bed opens its bedding shop wherever the touch ends, and the tap ends there.
+    if (releaseWardBed() || tapInPatient(touch.location))
+        return;
     if (expanding || levelUpOn || shown(quitLayer) || dropPopupOn)
         return;
     if (child("NEWPOPUP") != nullptr)
@@ -205,7 +210,7 @@ void GameScene::onTouchEnded(const Touch& touch) {
 }
 
 void GameScene::onKeyReleased(KeyCode key) {
-    // The rooms' own popups (bedding, the pharmacy's result and auto-make) count once the rooms exist.
+    // The pharmacy's result and auto-make popups count once the pharmacy exists.
     const OpenDialogs open{.quit = shown(quitLayer),
                            .levelUpShown = levelUpOn,
                            .levelUpPlaying = levelUpBusy,
@@ -213,6 +218,7 @@ void GameScene::onKeyReleased(KeyCode key) {
                            .visitorDialog = shown(questDialog),
                            .profile = shown(velmunPopup),
                            .consultation = shown(patientPopup),
+                           .bedding = bedRoom() != nullptr && bedRoom()->popupOpen,
                            .newMedicine = child<newPopup>("NEWPOPUP") != nullptr,
                            .rareItem = dropPopupOn};
     switch (backKeyAction(static_cast<int>(key), open)) {
@@ -231,6 +237,9 @@ void GameScene::onKeyReleased(KeyCode key) {
     case BackKeyAction::CloseConsultation:
         if (Patientpopup* popup = consultation())
             popup->delete_setting();
+        break;
+    case BackKeyAction::CloseBedding:
+        bedRoom()->removePopup();
         break;
     case BackKeyAction::CloseNewMedicine:
         removeChildByName("NEWPOPUP");

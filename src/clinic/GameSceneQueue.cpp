@@ -105,11 +105,17 @@ void GameScene::deskStep() {
             patientchkState();
         }
     }
-    // ADMISSION: a bed seeker who has said it waits is laid in a bed here, once the ward can take it.
+    // A bed seeker who has said it waits is laid in a bed once the ward can take it.
+    if (nowPatient && nowPatient->wantsBed && nowPatient->bedAsked && wardHasRoom())
+        admitDeskPatient(*nowPatient);
 }
 
 void GameScene::waitForBed(Patient& patient) {
-    // ADMISSION: while the ward cannot take it the bed seeker says so, once, and goes on waiting.
+    if (wardHasRoom()) {
+        admitDeskPatient(patient);
+        return;
+    }
+    // While the ward cannot take it the bed seeker says so, once, and goes on waiting.
     if (patient.bedAsked)
         return;
     patient.bedAsked = true;

@@ -39,6 +39,7 @@ void GameScene::initUI() {
     addConsultation();
     addRecordBook();
     addSupplyRooms();
+    addWard();
     auto dim = marlovex::create<ColourLayer>(kDim, visibleSize);
     dim->visible(false);
     dimLayer = dim.get();

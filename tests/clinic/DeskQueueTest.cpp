@@ -4,6 +4,7 @@
 #include "consult/Patientpopup.h"
 #include "consult/newPopup.h"
 #include "engine/input/Touch.h"
+#include "ward/BedRoomLayer.h"
 
 namespace marlovex::testing {
 namespace {
@@ -138,6 +139,7 @@ TEST_F(DeskQueueTest, ABedSeekerWithNoBedToGoToSaysSoOnceAndWaits) {
     Patient& patient = *scene.nowPatient;
     ASSERT_TRUE(patient.wantsBed);
     EXPECT_FALSE(patient.examinable);
+    scene.bedRoom()->bedCount = 9;
     run(3);
     EXPECT_TRUE(patient.bedAsked);
     int bubbles = 0;

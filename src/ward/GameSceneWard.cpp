@@ -1,0 +1,84 @@
+#include "clinic/GameScene.h"
+#include "consult/Patientpopup.h"
+#include "engine/action/Actions.h"
+#include "ui/Looks.h"
+#include "ui/TabBar.h"
+#include "ward/BedRoomLayer.h"
+
+// The ward as the clinic holds it: the room on the first tab, the taps that open a free bed's bedding shop, and
+// the sounds, gold, events and toast that the shop asks for.
+
+namespace marlovex {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int kWardOrder = 3;
+constexpr float kLiftedScale = 5.2f;
+constexpr int kButtonSound = 0;
+
+} // namespace
+
+void GameScene::addWard() {
+    auto ward = marlovex::create<BedRoomLayer>();
+    if (!ward)
+        return;
+    bedLayer = ward.get();
+    addChild(ward, kWardOrder, "BED_LAYER");
+    addInPatients();
+}
+
+BedRoomLayer* GameScene::bedRoom() const {
+    return dynamic_cast<BedRoomLayer*>(bedLayer);
+}
+
+bool GameScene::pressWardBed(Vec2 point) {
+    BedRoomLayer* ward = bedRoom();
+    const Patientpopup* popup = consultation();
+    if (ward == nullptr || tabIndex != static_cast<int>(Tab::Ward) || questOn || ward->popupOpen ||
+        (popup != nullptr && popup->isOpen) || (velmunPopup != nullptr && velmunPopup->isVisible()) ||
+        child("SAVEPOPUPS") != nullptr)
+        return false;
+    for (BedUnder* base : ward->underList) {
+        if (ward->bedState[static_cast<std::size_t>(base->tag())] != 0 || !base->boundingBox().contains(point))
+            continue;
+        base->run(scaleTo(0.08s, kLiftedScale));
+        pressedBed = base->weak();
+        return true;
+    }
+    return false;
+}
+
+bool GameScene::releaseWardBed() {
+    const Ptr<Node> base = pressedBed.lock();
+    pressedBed.reset();
+    BedRoomLayer* ward = bedRoom();
+    if (!base || ward == nullptr || tabIndex != static_cast<int>(Tab::Ward))
+        return false;
+    base->run(scaleTo(0.08s, kPixelScale));
+    ward->makePopup(base->tag());
+    soundPlay(kButtonSound);
+    return true;
+}
+
+void GameScene::wardSound(int n) {
+    soundPlay(n);
+}
+
+void GameScene::wardTill(bool gotItem) {
+    soundBed(gotItem);
+}
+
+void GameScene::wardPay(int cost) {
+    updateMoney(cost);
+}
+
+void GameScene::wardQuestEvent(int code) {
+    QuestAlgorysm(code, false);
+}
+
+void GameScene::wardToast(std::string text) {
+    showToast(std::move(text));
+}
+
+} // namespace marlovex
