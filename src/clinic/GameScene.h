@@ -6,6 +6,7 @@
 #include "data/dbrw.h"
 #include "data/records.h"
 #include "engine/core/Scene.h"
+#include "pharmacy/MixHost.h"
 #include "progress/Levels.h"
 #include "ui/Hud.h"
 
@@ -37,6 +38,7 @@
 //   progress/GameSceneFame.cpp     fame, the level-up it may bring, and deaths
 //   progress/GameSceneLevelUp.cpp  the level-up dialog and its close
 //   progress/GameSceneQuests.cpp   achievement events, the quest mark and the title popup
+//   pharmacy/GameSceneMix.cpp      the pharmacy tab and what its mixes hand to the clinic
 
 namespace marlovex {
 
@@ -54,7 +56,7 @@ enum class Tab : int;
 enum class TouchPhase;
 struct Touch;
 
-class GameScene : public Layer, public PatientHost {
+class GameScene : public Layer, public PatientHost, public MixHost {
 public:
     // ---- creation (GameScene.cpp) ----------------------------------------------------------------------------
     /// A new scene holding a new clinic layer.
@@ -209,6 +211,19 @@ public:
     /// The physician's profile (order 6) and the consultation ("PATIENTP_LAYER", order 6), hidden at start.
     Node* velmunPopup = nullptr;
     Node* patientPopup = nullptr;
+
+    // ---- the pharmacy (pharmacy/GameSceneMix.cpp) -------------------------------------------------------------
+    /// Builds the pharmacy, hidden, as mixLayer.
+    void addMixLayer();
+    /// The pharmacy tab left or entered.
+    void mixTabChanged(bool entered);
+    /// A herb bought or gathered, its stock stored: the pharmacy lists it first.
+    void herbRestting(int herbNo);
+    const std::vector<medicine_item>& knownMedicines() const override;
+    void makeMedicine(int recipeNo) override;
+    void makeDKMedicine(const dkmedicine_item& made) override;
+    void payForHerbs(int cost) override;
+    void mixToast(const std::string& text) override;
 
     // ---- the frame loop (GameSceneLoop.cpp) ------------------------------------------------------------------
     /// Once a frame: stands still while a modal screen is up; otherwise runs the logic tick and the timers.

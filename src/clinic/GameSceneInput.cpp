@@ -150,6 +150,10 @@ void GameScene::tabCallback(Tab tab) {
     const int next = static_cast<int>(tab);
     tabIndex = next;
     // Each room's own leaving and entering (the pharmacy empties its pot, the herb field its touches) joins here.
+    if (next != selectedTab && selectedTab == static_cast<int>(Tab::Pharmacy))
+        mixTabChanged(false);
+    if (tab == Tab::Pharmacy)
+        mixTabChanged(true);
     if (Node* room = rooms[static_cast<std::size_t>(next)])
         room->visible(true);
     if (tab == Tab::RecordBook && shown(tutorialArrow))

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "data/records.h"
+
+#include <string>
+#include <vector>
+
+// What the pharmacy needs of the scene it stands in. The clinic and the tutorial each implement it; the pharmacy
+// finds it among its ancestors.
+
+namespace marlovex {
+
+class MixHost {
+public:
+    virtual ~MixHost() = default;
+
+    /// The known recipes as the scene keeps them, with their doses.
+    virtual const std::vector<medicine_item>& knownMedicines() const = 0;
+    /// One more dose of a known recipe, already stored.
+    virtual void makeMedicine(int recipeNo) = 0;
+    /// A player-made medicine, already stored, first in the scene's list.
+    virtual void makeDKMedicine(const dkmedicine_item& made) = 0;
+    /// Gold paid for herbs, already stored.
+    virtual void payForHerbs(int cost) = 0;
+    virtual void mixToast(const std::string& text) = 0;
+};
+
+} // namespace marlovex
