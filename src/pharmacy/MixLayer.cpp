@@ -71,7 +71,11 @@ void MixLayer::addPot() {
         .scale(kPixelScale)
         .order(2)
         .run(looped("potfloor_{:02d}.png", 2, 0.3f));
-    add<Sprite>(frame("makemedi_herb_view_base.png")).anchor(0.5f, 0.5f).at(w / 2 - 40, 500).scale(kPixelScale).order(10);
+    add<Sprite>(frame("makemedi_herb_view_base.png"))
+        .anchor(0.5f, 0.5f)
+        .at(w / 2 - 40, 500)
+        .scale(kPixelScale)
+        .order(10);
 }
 
 void MixLayer::addButtons() {
@@ -80,7 +84,8 @@ void MixLayer::addButtons() {
         if (Ptr<MixLayer> self = layer.lock())
             self->touchMixEvent(sender, phase);
     };
-    auto& mix = add<Button>(frame("make_medi_btn.png"), frame("make_medi_btn_push.png"), frame("make_medi_btn_push.png"));
+    auto& mix =
+        add<Button>(frame("make_medi_btn.png"), frame("make_medi_btn_push.png"), frame("make_medi_btn_push.png"));
     mix.name("MIX");
     mix.anchor(0.5f, 0.5f).at(w / 2 - 42, 354).scale(kPixelScale).order(10);
     mix.onTouch(handler);

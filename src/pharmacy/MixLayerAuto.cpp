@@ -69,8 +69,8 @@ void MixLayer::MakeAutoPopup() {
         auto& button = scroll.inner().add<Button>(frame("automake_dizname_base.png"));
         button.pressZoom(kPressZoom).name("AUTOMIX");
         button.tag(j);
-        button.anchor(0.5f, 0.5f).at(190 + 320 * static_cast<float>(j % kColumns),
-                                      top - 95 * static_cast<float>(j / kColumns));
+        button.anchor(0.5f, 0.5f)
+            .at(190 + 320 * static_cast<float>(j % kColumns), top - 95 * static_cast<float>(j / kColumns));
         button.add<Label>(std::string(diseaseName(autoList[static_cast<std::size_t>(j)])), 45.0f)
             .anchor(0.5f, 0.5f)
             .at(button.contentSize().width / 2, button.contentSize().height / 2);

@@ -1,7 +1,6 @@
 #include "pharmacy/MixLayer.h"
 
 #include "consult/Discovery.h"
-#include "data/IdList.h"
 #include "engine/action/Actions.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
@@ -165,13 +164,7 @@ void MixLayer::storeOutcome(const mixItem* recipe, bool known) {
             return;
         }
     } else {
-        const MixLists lists = mixLists(potItems);
-        made.i_symptom = parseIdList(lists.symptoms);
-        made.i_adverse = parseIdList(lists.adverses);
-        made.i_makeherb = parseIdList(lists.herbs);
-        made.i_know = parseIdList(lists.knowns);
-        made.i_medicine = recipe != nullptr ? recipe->i_medicine : kNone;
-        made.i_count = recipe != nullptr ? recipe->i_no : kNone;
+        made = playerMade(potItems, recipe);
         const std::optional<int> number = mixDbrw.storePlayerMade(herbs, made);
         if (!number) {
             toast("저장에 실패했습니다.");

@@ -1,7 +1,5 @@
 #include "pharmacy/PotRule.h"
 
-#include "data/IdList.h"
-
 #include <algorithm>
 #include <utility>
 
@@ -55,16 +53,18 @@ const mixItem* matchRecipe(const std::vector<mixItem>& recipes, const std::vecto
     return found == recipes.end() ? nullptr : &*found;
 }
 
-MixLists mixLists(std::vector<HerbRef> herbs) {
+dkmedicine_item playerMade(std::vector<HerbRef> herbs, const mixItem* recipe) {
     std::sort(herbs.begin(), herbs.end(), [](const HerbRef& a, const HerbRef& b) { return a->i_no < b->i_no; });
-    std::vector<int> symptoms, adverses, numbers, knowns;
+    dkmedicine_item made;
     for (const HerbRef& herb : herbs) {
-        symptoms.push_back(herb->i_symptom);
-        adverses.push_back(herb->i_adverse);
-        numbers.push_back(herb->i_no);
-        knowns.push_back(herb->i_knowadverse);
+        made.i_symptom.push_back(herb->i_symptom);
+        made.i_adverse.push_back(herb->i_adverse);
+        made.i_makeherb.push_back(herb->i_no);
+        made.i_know.push_back(herb->i_knowadverse);
     }
-    return {joinIdList(symptoms), joinIdList(adverses), joinIdList(numbers), joinIdList(knowns)};
+    made.i_medicine = recipe != nullptr ? recipe->i_medicine : kNone;
+    made.i_count = recipe != nullptr ? recipe->i_no : kNone;
+    return made;
 }
 
 AutoMakePlan autoMakePlan(const std::vector<int>& recipeHerbs, const std::vector<HerbRef>& herbList) {

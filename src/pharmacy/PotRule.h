@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/records.h"
 #include "pharmacy/herbItem.h"
 
 #include <array>
@@ -45,14 +46,9 @@ void sequenceSort(std::array<int, kPotSlots>& values, std::array<int, kPotSlots>
 /// The first recipe, in the order given, whose herbs are exactly the pot's, known or not.
 const mixItem* matchRecipe(const std::vector<mixItem>& recipes, const std::vector<int>& sortedHerbs);
 
-/// The four "/"-joined lists that a player-made medicine keeps, one entry per herb in ascending herb number.
-struct MixLists {
-    std::string symptoms;
-    std::string adverses;
-    std::string herbs;
-    std::string knowns;
-};
-MixLists mixLists(std::vector<HerbRef> herbs);
+/// The player-made medicine that a pot becomes: each herb's symptom, adverse effect, number and known flag in
+/// ascending herb number, with the disease and number of the recipe it matched (kNone for none), not yet stored.
+dkmedicine_item playerMade(std::vector<HerbRef> herbs, const mixItem* recipe);
 
 /// What making a known medicine in one step takes: the recipe herbs the physician holds use one unit each, the
 /// missing ones are paid for.

@@ -105,13 +105,13 @@ bool mix_dbrw::storeKnownMix(const std::vector<int>& herbs, int recipeNo) {
 
 std::optional<int> mix_dbrw::storePlayerMade(const std::vector<int>& herbs, const dkmedicine_item& made) {
     return storeWith(dbPath, "player-made medicine", [&](Database& db) -> std::optional<int> {
-        const bool stored =
-            useHerbs(db, herbs) &&
-            run(db,
-                "INSERT INTO DKMedicineTable (i_symptom, i_adverse, i_makeherb, i_know, i_medicine, i_perfect, i_count) "
-                "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7);",
-                joinIdList(made.i_symptom), joinIdList(made.i_adverse), joinIdList(made.i_makeherb),
-                joinIdList(made.i_know), made.i_medicine, made.i_perfect, made.i_count);
+        const bool stored = useHerbs(db, herbs) &&
+                            run(db,
+                                "INSERT INTO DKMedicineTable (i_symptom, i_adverse, i_makeherb, i_know, i_medicine, "
+                                "i_perfect, i_count) "
+                                "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7);",
+                                joinIdList(made.i_symptom), joinIdList(made.i_adverse), joinIdList(made.i_makeherb),
+                                joinIdList(made.i_know), made.i_medicine, made.i_perfect, made.i_count);
         if (!stored)
             return std::nullopt;
         return static_cast<int>(db.lastInsertId());

@@ -15,7 +15,7 @@ namespace marlovex::testing {
 class MixTest : public ClinicTest {
 protected:
     static constexpr std::array<std::string_view, 7> kMixSheets{
-        "ui/jejosil_img.plist", "ui/herb_img.plist",  "ui/storeimg.plist",  "ui/sickshop.plist",
+        "ui/jejosil_img.plist", "ui/herb_img.plist", "ui/storeimg.plist",   "ui/sickshop.plist",
         "ui/symptom_img.plist", "ui/velmunui.plist", "ui/another_img.plist"};
 
     void SetUp() override {
@@ -33,8 +33,8 @@ protected:
               "UPDATE UserTable SET u_gold = 500;");
     }
 
-    static constexpr std::array<SharedLook, 2> kMixLooks{
-        {{"makepopup", "medicine_make_popupbase_{:02d}.png", 9}, {"twinkleword", "automake_dizname_cho_{:02d}.png", 2}}};
+    static constexpr std::array<SharedLook, 2> kMixLooks{{{"makepopup", "medicine_make_popupbase_{:02d}.png", 9},
+                                                          {"twinkleword", "automake_dizname_cho_{:02d}.png", 2}}};
 
     /// Opens the clinic on the pharmacy tab.
     MixLayer& pharmacy() {

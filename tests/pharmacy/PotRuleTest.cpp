@@ -61,19 +61,28 @@ TEST(MatchRecipeTest, MatchesExactlyTheRecipesHerbsKnownOrNot) {
         std::vector<int> pot;
         int recipe;
     };
-    for (const Case& c : std::vector<Case>{{{5, 12, 30}, 2}, {{5, 12}, 1}, {{8}, 3}, {{5}, -1}, {{5, 12, 31}, -1},
-                                           {{5, 8, 12, 30}, -1}, {{}, -1}}) {
+    for (const Case& c : std::vector<Case>{
+             {{5, 12, 30}, 2}, {{5, 12}, 1}, {{8}, 3}, {{5}, -1}, {{5, 12, 31}, -1}, {{5, 8, 12, 30}, -1}, {{}, -1}}) {
         const mixItem* found = matchRecipe(recipes, c.pot);
         EXPECT_EQ(found ? found->i_no : -1, c.recipe) << ::testing::PrintToString(c.pot);
     }
 }
 
-TEST(MixListsTest, JoinsEachHerbsFieldsInHerbOrder) {
-    const MixLists lists = mixLists({herb(30, 0, 1, 4, 12, 1), herb(5, 0, 1, 2, 99, 0)});
-    EXPECT_EQ(lists.herbs, "5/30");
-    EXPECT_EQ(lists.symptoms, "2/4");
-    EXPECT_EQ(lists.adverses, "99/12");
-    EXPECT_EQ(lists.knowns, "0/1");
+TEST(PlayerMadeTest, KeepsEachHerbsFieldsInHerbOrderAndTheMatchedRecipe) {
+    const std::vector<HerbRef> pot{herb(30, 0, 1, 4, 12, 1), herb(5, 0, 1, 2, 99, 0)};
+    const dkmedicine_item made = playerMade(pot, nullptr);
+    EXPECT_EQ(made.i_makeherb, (std::vector<int>{5, 30}));
+    EXPECT_EQ(made.i_symptom, (std::vector<int>{2, 4}));
+    EXPECT_EQ(made.i_adverse, (std::vector<int>{99, 12}));
+    EXPECT_EQ(made.i_know, (std::vector<int>{0, 1}));
+    EXPECT_EQ(made.i_medicine, -1);
+    EXPECT_EQ(made.i_count, -1);
+    EXPECT_EQ(made.i_perfect, 0);
+
+    const mixItem undiscovered{7, {5, 30}, 21, 0};
+    const dkmedicine_item matched = playerMade(pot, &undiscovered);
+    EXPECT_EQ(matched.i_medicine, 21);
+    EXPECT_EQ(matched.i_count, 7);
 }
 
 TEST(AutoMakePlanTest, SplitsHeldFromMissingHerbs) {
