@@ -3,6 +3,9 @@
 #include "clinic/LoopTimers.h"
 #include "clinic/Patient.h"
 #include "clinic/SpawnSpeed.h"
+#include "consult/ConsultHost.h"
+#include "consult/DoseLock.h"
+#include "consult/newsavesPopup.h"
 #include "data/dbrw.h"
 #include "data/records.h"
 #include "engine/core/Scene.h"
@@ -34,6 +37,10 @@
 //   GameSceneSpawn.cpp       a new patient for the queue, and the speed at which they come
 //   GameSceneInput.cpp       touches, the scene's buttons, the tab bar and the back key
 //   GameSceneQueue.cpp       the desk patient's wait, the queue moving up and the removal of those who left
+//   GameSceneConsult.cpp     the consultation popup and what it asks of the clinic
+//   GameSceneDose.cpp        giving a medicine at the desk or in a bed, with its death record and saved attempt
+//   GameSceneDiscovery.cpp   recipes found, bought and made, and the player's own mixes
+//   GameSceneDeskOutcome.cpp what a dose did to the desk patient, and its settling
 //   progress/GameSceneMoney.cpp    gold in memory, payments and their flying coins
 //   progress/GameSceneFame.cpp     fame, the level-up it may bring, and deaths
 //   progress/GameSceneLevelUp.cpp  the level-up dialog and its close
@@ -56,7 +63,7 @@ enum class Tab : int;
 enum class TouchPhase;
 struct Touch;
 
-class GameScene : public Layer, public PatientHost, public MixHost {
+class GameScene : public Layer, public PatientHost, public ConsultHost, public SavesHost, public MixHost {
 public:
     // ---- creation (GameScene.cpp) ----------------------------------------------------------------------------
     /// A new scene holding a new clinic layer.
@@ -76,7 +83,8 @@ public:
     /// Writes the gold, fame and death counters and the fame bar from Player.
     void refreshHud();
     /// Shows a message on the game's one toast.
-    static void showToast(std::string text);
+    static void showToast(std::string&& text);
+    void showToast(const std::string& text) override;
 
     // ---- sound (GameSceneSound.cpp) --------------------------------------------------------------------------
     /// Plays numbered effect `n`; any other number, or sound switched off, plays nothing.
@@ -219,11 +227,10 @@ public:
     void mixTabChanged(bool entered);
     /// A herb bought or gathered, its stock stored: the pharmacy lists it first.
     void herbRestting(int herbNo);
+    /// The pharmacy learns that a herb's adverse effect is known.
+    void mixHerbKnown(int herbNo);
     const std::vector<medicine_item>& knownMedicines() const override;
-    void makeMedicine(int recipeNo) override;
-    void makeDKMedicine(const dkmedicine_item& made) override;
     void payForHerbs(int cost) override;
-    void mixToast(const std::string& text) override;
 
     // ---- the frame loop (GameSceneLoop.cpp) ------------------------------------------------------------------
     /// Once a frame: stands still while a modal screen is up; otherwise runs the logic tick and the timers.
@@ -249,6 +256,51 @@ public:
     static int strSplit(const std::string& text, const std::string& delimiter);
     /// Shows the speed toggle's pictures for the speed now set.
     void showSpeed();
+
+    // ---- the consultation (GameSceneConsult.cpp, GameSceneDose.cpp) ---------------------------------------------
+    /// Makes the consultation popup once, hidden, over the lists the clinic keeps.
+    void addConsultation();
+    void patientMEatOut(int result, medicine_item& medicine) override;
+    void patientDKEatOut(int result, dkmedicine_item& medicine) override;
+    void patientMEat(int result, medicine_item& medicine) override;
+    void patientDKMEat(int result, dkmedicine_item& medicine) override;
+    int occupiedBeds() const override;
+    bool bedLock() const override { return bedBusy; }
+    void makePatientBed(patient_item& patient) override;
+    void deskPatientToWard() override;
+    void paitentBedOut() override;
+    void savePopupMake(patient_item& patient, bool fromBed) override;
+    void deleteDKMedicine(int no) override;
+    void updateMedicine(int recipeNo) override;
+    void setArg(int n) override;
+    void removeSave() override;
+    /// Whose dose is pending: only that patient's outcome frees the clinic for the next one.
+    DoseLock doseLock;
+    /// The saved-attempts popup, one at a time.
+    SavesPopupSlot savesPopup;
+
+    // ---- recipes and mixes (GameSceneDiscovery.cpp) --------------------------------------------------------------
+    /// A perfect cure with a mix revealed this recipe.
+    void makeNewMedicine(int recipeNo);
+    /// A prescription book of this recipe was bought in the store.
+    void perfectSetting(int recipeNo);
+    /// One dose of a known recipe was made in the pharmacy, which has stored it already.
+    void makeMedicine(int recipeNo) override;
+    /// The pharmacy stored a mix of the player's own as row `no`; the texts are its "/"-joined lists.
+    void makeDKMedicine(int no, const std::string& symptoms, const std::string& adverse, const std::string& herbs,
+                        const std::string& know, int medicine, int perfect, int count) override;
+    /// 1 when the recipe is known, else 0.
+    int checkPerfect(int recipeNo) const override;
+    /// One herb's adverse effect is learnt and one death record spent on it.
+    void updateHerbKnow(int recordNo, int herbNo);
+
+    // ---- the desk outcome (GameSceneDeskOutcome.cpp) ---------------------------------------------------------------
+    /// The dose of the desk patient has ended: shows what it did, then settles the patient.
+    void showDeskOutcome();
+    void patientPerfect();
+    void patientDamage(int damage);
+    /// Settles the desk patient, alive or dead.
+    void patientchkState();
 
     // ---- the queue and the desk (GameSceneQueue.cpp) ---------------------------------------------------------
     /// The waiting queue, front first; the desk patient is in it until it leaves or dies.
@@ -284,6 +336,17 @@ public:
     bool visitorOn = false;
 
 private:
+    // GameSceneDose.cpp
+    Patient* deskDrinker();
+    void feedInPatient();
+    void keepAttempt(const patient_item& patient, const dkmedicine_item& mix);
+    void recordDeath(result_item record);
+    // GameSceneDiscovery.cpp
+    /// A recipe has become known: its popup shows, and it joins the known recipes if it is not among them yet.
+    void announceRecipe(const medicine_item& recipe);
+    // GameSceneDeskOutcome.cpp
+    void settleLiving(Patient& patient);
+    void settleDead(Patient& patient);
     // GameSceneLoop.cpp
     bool paused() const;
     void logicTick();

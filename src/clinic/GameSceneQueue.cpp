@@ -90,7 +90,7 @@ void GameScene::deskStep() {
                 dimLayer->visible(false);
             patient.order(kDrinkingOrder);
             patient.eatPhase = EatPhase::OutcomeShowing;
-            // DOSE OUTCOME: the perfect or damage effect and the settling of the desk patient join here.
+            showDeskOutcome();
         }
     } else if (losesHealthAtDesk(patient.selfTreat, record.p_hpstate, patient.eatPhase == EatPhase::OutcomeShowing,
                                  patient.look())) {
@@ -102,8 +102,7 @@ void GameScene::deskStep() {
             logDebug("hp die!!");
             patient.stopAllActions();
             record.p_hpstate = TreatmentState::Dead;
-            // DEATH AT THE DESK: the ghost, the fame lost, the runaways and the removal join here with the
-            // settling of the desk patient.
+            patientchkState();
         }
     }
     // ADMISSION: a bed seeker who has said it waits is laid in a bed here, once the ward can take it.

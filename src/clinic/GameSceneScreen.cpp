@@ -36,6 +36,7 @@ void GameScene::initUI() {
     changeBackUi(Player::u_back);
     registerVelmun();
     // The rooms and popups of the tabs come here, once their screens exist (see the header).
+    addConsultation();
     auto dim = marlovex::create<ColourLayer>(kDim, visibleSize);
     dim->visible(false);
     dimLayer = dim.get();
@@ -87,7 +88,7 @@ void GameScene::refreshHud() {
     showDeaths(hud, Player::u_death);
 }
 
-void GameScene::showToast(std::string text) {
+void GameScene::showToast(std::string&& text) {
     if (const Ptr<Sprite> toast = spr_toast.lock())
         marlovex::showToast(*toast, std::move(text));
 }

@@ -318,7 +318,9 @@ void Patientpopup::admitOrDischarge() {
         delete_setting();
         return;
     }
-    if (scene->occupiedBeds() <= kMostBeds && nowItem->p_hp > 0) {
+    // A patient who has just died is never admitted, even before its health reads 0.
+    const bool dead = nowItem->p_hp <= 0 || nowItem->p_hpstate == TreatmentState::Dead;
+    if (scene->occupiedBeds() <= kMostBeds && !dead) {
         if (scene->bedLock())
             return;
         scene->makePatientBed(*nowItem);
@@ -328,7 +330,7 @@ void Patientpopup::admitOrDischarge() {
         return;
     }
     scene->soundPlay(5);
-    toast(nowItem->p_hp <= 0 ? kPatientDied : kWardFull);
+    toast(dead ? kPatientDied : kWardFull);
 }
 
 void Patientpopup::useNeedle() {

@@ -2,8 +2,6 @@
 
 #include "pharmacy/MixLayer.h"
 
-#include <algorithm>
-
 namespace marlovex {
 namespace {
 
@@ -31,27 +29,17 @@ void GameScene::herbRestting(int herbNo) {
         pharmacy->addHerb(herbNo);
 }
 
+void GameScene::mixHerbKnown(int herbNo) {
+    if (auto* pharmacy = dynamic_cast<MixLayer*>(mixLayer))
+        pharmacy->herbKnown(herbNo);
+}
+
 const std::vector<medicine_item>& GameScene::knownMedicines() const {
     return medicines;
 }
 
-void GameScene::makeMedicine(int recipeNo) {
-    const auto found = std::find_if(medicines.begin(), medicines.end(),
-                                    [&](const medicine_item& medicine) { return medicine.i_no == recipeNo; });
-    if (found != medicines.end())
-        ++found->i_have;
-}
-
-void GameScene::makeDKMedicine(const dkmedicine_item& made) {
-    dkMedicines.insert(dkMedicines.begin(), made);
-}
-
 void GameScene::payForHerbs(int cost) {
     updateMoney(cost);
-}
-
-void GameScene::mixToast(const std::string& text) {
-    showToast(text);
 }
 
 } // namespace marlovex

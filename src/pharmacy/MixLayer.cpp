@@ -80,23 +80,17 @@ void MixLayer::addPot() {
 
 void MixLayer::addButtons() {
     const float w = visibleSize.width;
-    auto handler = [layer = weak<MixLayer>()](Widget& sender, TouchPhase phase) {
-        if (Ptr<MixLayer> self = layer.lock())
-            self->touchMixEvent(sender, phase);
-    };
+    const Widget::TouchHandler named = handler(&MixLayer::touchMixEvent);
     auto& mix =
         add<Button>(frame("make_medi_btn.png"), frame("make_medi_btn_push.png"), frame("make_medi_btn_push.png"));
     mix.name("MIX");
     mix.anchor(0.5f, 0.5f).at(w / 2 - 42, 354).scale(kPixelScale).order(10);
-    mix.onTouch(handler);
+    mix.onTouch(named);
     auto& automatic = add<Button>(frame("automake_btn.png"));
     automatic.pressZoom(kPressZoom).name("AUTO");
     automatic.anchor(0.5f, 0.5f).at(w / 2 + 380, 250).scale(kPixelScale).order(5);
-    automatic.onTouch(handler);
-    colorFilter = addColourFilter(*this, w / 2, 1328, 10, [layer = weak<MixLayer>()](Widget& sender, TouchPhase phase) {
-        if (Ptr<MixLayer> self = layer.lock())
-            self->btnEvent(sender, phase);
-    });
+    automatic.onTouch(named);
+    colorFilter = addColourFilter(*this, w / 2, 1328, 10, handler(&MixLayer::btnEvent));
 }
 
 void MixLayer::addHerbTable() {
@@ -122,10 +116,14 @@ void MixLayer::addResultPopup() {
     auto& close = popup.add<Button>(frame("popup_gold_exit.png"));
     close.pressZoom(kPressZoom).name("GOLDCLOSE");
     close.anchor(0.5f, 0.5f).at(w / 2 + 300, 975).scale(kPixelScale);
-    close.onTouch([layer = weak<MixLayer>()](Widget& sender, TouchPhase phase) {
+    close.onTouch(handler(&MixLayer::touchMixEvent));
+}
+
+Widget::TouchHandler MixLayer::handler(void (MixLayer::*member)(Widget&, TouchPhase)) {
+    return [layer = weak<MixLayer>(), member](Widget& sender, TouchPhase phase) {
         if (Ptr<MixLayer> self = layer.lock())
-            self->touchMixEvent(sender, phase);
-    });
+            ((*self).*member)(sender, phase);
+    };
 }
 
 MixHost* MixLayer::host() {
@@ -134,11 +132,7 @@ MixHost* MixLayer::host() {
 
 void MixLayer::toast(const std::string& text) {
     if (MixHost* scene = host())
-        scene->mixToast(text);
-}
-
-Rect MixLayer::dropZone() const {
-    return Rect{visibleSize.width / 2 - 295, 388, 443, 300};
+        scene->showToast(text);
 }
 
 Vec2 MixLayer::floatBack() const {
@@ -151,7 +145,10 @@ void MixLayer::showHerbs() {
         herbTable->reloadData();
 }
 
-void MixLayer::refreshHerbs() {
+void MixLayer::herbKnown(int herbNo) {
+    for (const HerbRef& herb : herbList)
+        if (herb->i_no == herbNo)
+            herb->i_knowadverse = 1;
     if (herbTable)
         herbTable->reloadData();
 }
@@ -200,7 +197,7 @@ void MixLayer::setHideLayer(bool hide) {
 }
 
 void MixLayer::addHerb(int herbNo) {
-    colorFilter.choose(0);
+    colorFilter.choose(kEveryColour);
     const auto found =
         std::find_if(herbList.begin(), herbList.end(), [&](const HerbRef& herb) { return herb->i_no == herbNo; });
     HerbRef herb;

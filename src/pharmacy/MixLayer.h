@@ -2,8 +2,9 @@
 
 #include "engine/core/Scene.h"
 #include "engine/ui/TableView.h"
-#include "pharmacy/PotRule.h"
-#include "pharmacy/herbItem.h"
+#include "engine/ui/Widget.h"
+#include "pharmacy/HerbRef.h"
+#include "pharmacy/Pot.h"
 #include "pharmacy/mix_dbrw.h"
 #include "ui/ColourFilter.h"
 
@@ -25,9 +26,7 @@ namespace marlovex {
 class Button;
 class MixHost;
 class Sprite;
-class Widget;
 class itemBtn;
-enum class TouchPhase;
 
 class MixLayer : public Layer, public TableViewDataSource, public TableViewDelegate {
 public:
@@ -39,8 +38,8 @@ public:
     void setHideLayer(bool hide);
     /// A herb was bought or gathered and its stock stored: it comes first, and the filter goes back to all.
     void addHerb(int herbNo);
-    /// Reloads the table after the record book revealed an adverse effect.
-    void refreshHerbs();
+    /// The record book revealed the herb's adverse effect: its card shows it at once.
+    void herbKnown(int herbNo);
 
     // ---- what the screen holds (read by the clinic, the tutorial and the tests) ------------------------------
     Size visibleSize;
@@ -67,8 +66,6 @@ public:
     std::vector<int> autoHerbs;
     int autoCost = 0;
 
-    /// The drop zone over the pot, in the screen's space.
-    Rect dropZone() const;
     /// Where a refused token floats back to.
     Vec2 floatBack() const;
 
@@ -98,6 +95,8 @@ public:
     void tableCellTouched(TableView& table, TableViewCell& cell) override;
 
 private:
+    /// A touch handler that reaches this screen's member for as long as the screen lives.
+    Widget::TouchHandler handler(void (MixLayer::*member)(Widget&, TouchPhase));
     void addBackdrop();
     void addPot();
     void addButtons();

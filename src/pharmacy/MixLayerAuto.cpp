@@ -10,6 +10,7 @@
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
+#include "pharmacy/AutoMake.h"
 #include "pharmacy/MixHost.h"
 #include "ui/Looks.h"
 
@@ -24,7 +25,6 @@ constexpr float kPressZoom = -0.15f;
 constexpr int kRefusedSound = 2;
 constexpr int kTillSound = 3;
 constexpr int kHighlightTag = 999;
-constexpr int kColumns = 3;
 
 std::string_view diseaseName(const medicine_item& medicine) {
     const auto& names = imageController::_condition;
@@ -43,38 +43,33 @@ void MixLayer::MakeAutoPopup() {
     auto& popup = add<Node>();
     popup.anchor(0.5f, 0.5f).at(w / 2, h / 2 - 210).order(10);
     autoPopup = &popup;
-    auto handler = [layer = weak<MixLayer>()](Widget& sender, TouchPhase phase) {
-        if (Ptr<MixLayer> self = layer.lock())
-            self->touchMixEvent(sender, phase);
-    };
+    const Widget::TouchHandler named = handler(&MixLayer::touchMixEvent);
     popup.add<Sprite>(file("ui/automake_base.png")).anchor(0.5f, 0.5f).scale(kPixelScale);
     auto& close = popup.add<Button>(file("ui/blank_exit.png"));
     close.pressZoom(kPressZoom).name("EXIT");
     close.anchor(0.5f, 0.5f).at(440, 500).scale(kPixelScale);
-    close.onTouch(handler);
+    close.onTouch(named);
     popup.add<Label>("병명을 선택하면 자동으로 약을 만듭니다.", 35.0f).anchor(0, 0.5f).at(-470, 500);
     popup.add<Label>("재료가 부족하면 재료비가 들어갑니다.", 35.0f).anchor(0, 0.5f).at(-470, 450);
 
-    autoList = scene != nullptr ? scene->knownMedicines() : std::vector<medicine_item>{};
-    std::sort(autoList.begin(), autoList.end(),
-              [](const medicine_item& a, const medicine_item& b) { return diseaseName(a) < diseaseName(b); });
-    const int n = static_cast<int>(autoList.size());
-    const int rows = n / kColumns + (n % kColumns == 0 ? 0 : 1);
+    autoList.clear();
+    if (scene != nullptr)
+        for (const std::size_t i : autoMakeOrder(scene->knownMedicines(), imageController::_condition))
+            autoList.push_back(scene->knownMedicines()[i]);
+    const AutoMakeGrid grid = autoMakeGrid(autoList.size());
     auto& scroll = popup.add<ScrollView>(Size{1000, 950});
     scroll.name("SCROLL");
     scroll.at(-500, 420 - 950);
-    scroll.innerSize({1000, 100.0f * static_cast<float>(rows)});
-    const float top = std::max(100.0f * static_cast<float>(rows) - 50, 900.0f);
-    for (int j = 0; j < n; ++j) {
+    scroll.innerSize({1000, grid.height});
+    for (std::size_t j = 0; j < autoList.size() && j < grid.buttons.size(); ++j) {
         auto& button = scroll.inner().add<Button>(frame("automake_dizname_base.png"));
         button.pressZoom(kPressZoom).name("AUTOMIX");
-        button.tag(j);
-        button.anchor(0.5f, 0.5f)
-            .at(190 + 320 * static_cast<float>(j % kColumns), top - 95 * static_cast<float>(j / kColumns));
-        button.add<Label>(std::string(diseaseName(autoList[static_cast<std::size_t>(j)])), 45.0f)
+        button.tag(static_cast<int>(j));
+        button.anchor(0.5f, 0.5f).at(grid.buttons[j]);
+        button.add<Label>(std::string(diseaseName(autoList[j])), 45.0f)
             .anchor(0.5f, 0.5f)
             .at(button.contentSize().width / 2, button.contentSize().height / 2);
-        button.onTouch(handler);
+        button.onTouch(named);
     }
 }
 
@@ -102,7 +97,7 @@ void MixLayer::MakeAutoPopup_popup(int index) {
     const medicine_item& medicine = autoList[static_cast<std::size_t>(index)];
     Node& inner = resultContent();
     const float w = visibleSize.width;
-    const AutoMakePlan plan = autoMakePlan(medicine.i_mixherb, herbList);
+    const AutoMakePlan plan = planAutoMake(medicine.i_mixherb, herbValues(herbList));
     autoHerbs = plan.held;
     autoCost = plan.missing.empty() ? 0 : mixDbrw.selectHerbGold(plan.missing);
 
@@ -116,10 +111,7 @@ void MixLayer::MakeAutoPopup_popup(int index) {
     make.pressZoom(kPressZoom).name("MIXAUTO");
     make.tag(medicine.i_no);
     make.anchor(0.5f, 0.5f).at(w / 2, 640).scale(plan.missing.empty() ? 1 : kPixelScale).order(1);
-    make.onTouch([layer = weak<MixLayer>()](Widget& sender, TouchPhase phase) {
-        if (Ptr<MixLayer> self = layer.lock())
-            self->touchMixEvent(sender, phase);
-    });
+    make.onTouch(handler(&MixLayer::touchMixEvent));
     if (!plan.missing.empty()) {
         inner.add<Sprite>(frame("spincoin_01.png")).anchor(0.5f, 0.5f).at(w / 2 - 80, 640).scale(kPixelScale).order(2);
         inner.add<CharMapLabel>(std::to_string(autoCost), "ui/automake_pop_num.png", 6, 7, U'0')
@@ -150,10 +142,14 @@ void MixLayer::makeAuto() {
             RemovePopup();
         hideResult();
     };
-    if (pot.count != 0 || !dragTokens.empty())
-        return refuse("탕약에 약초가 들어있으면 안된답니다!");
-    if (autoCost > Player::u_gold)
+    switch (autoMakeRefusal(pot.count(), static_cast<int>(dragTokens.size()), autoCost, Player::u_gold)) {
+    case AutoMakeRefusal::PotInUse:
+        return refuse(std::string(kPotInUseText));
+    case AutoMakeRefusal::TooLittleGold:
         return refuse("금전이 부족합니다!");
+    case AutoMakeRefusal::None:
+        break;
+    }
     Node* make = nullptr;
     for (const Ptr<Node>& child : resultPopup->child("INNERLAYER")->children())
         if (child->name() == "MIXAUTO")
@@ -178,7 +174,7 @@ void MixLayer::makeAuto() {
         scene->makeMedicine(recipeNo);
         scene->payForHerbs(autoCost);
     }
-    toast("탕약이 만들어졌습니다!!");
+    toast(std::string(kAutoMadeText));
 }
 
 void MixLayer::RemovePopup() {

@@ -1,6 +1,6 @@
 #include "pharmacy/MixLayer.h"
 
-#include "consult/Discovery.h"
+#include "data/IdList.h"
 #include "engine/action/Actions.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
@@ -58,7 +58,7 @@ void MixLayer::popResult() {
 }
 
 void MixLayer::CheckInput(itemBtn& token) {
-    if (!dropZone().contains(token.position()))
+    if (!potDropZone(visibleSize.width).contains(token.position()))
         return;
     const HerbRef herb = token.item_herbItem;
     switch (pot.put(herb->i_no)) {
@@ -76,12 +76,9 @@ void MixLayer::CheckInput(itemBtn& token) {
     const float w = visibleSize.width;
     auto& icon = add<Button>(frame(fmt::format("herb_{}.png", herb->i_no)));
     icon.tag(herb->i_no);
-    icon.scale(kIconScale).anchor(0.5f, 0.5f).at(w / 2 - 348 + kIconStep * static_cast<float>(pot.count - 1), 500);
+    icon.scale(kIconScale).anchor(0.5f, 0.5f).at(potIconPosition(w, pot.count() - 1));
     icon.order(kIconOrder);
-    icon.onTouch([layer = weak<MixLayer>()](Widget& sender, TouchPhase phase) {
-        if (Ptr<MixLayer> self = layer.lock())
-            self->throwEvent(sender, phase);
-    });
+    icon.onTouch(handler(&MixLayer::throwEvent));
     potIcons.push_back(&icon);
     // The token sinks into the brew; it stays a token of the pot until the pot gives it back.
     token.tag(kLockedTag);
@@ -95,11 +92,12 @@ void MixLayer::CheckInput(itemBtn& token) {
 }
 
 void MixLayer::takeOut(int herbNo) {
-    const std::optional<int> slot = pot.takeOut(herbNo);
-    if (!slot)
+    const auto found =
+        std::find_if(potItems.begin(), potItems.end(), [&](const HerbRef& herb) { return herb->i_no == herbNo; });
+    if (found == potItems.end() || !pot.takeOut(herbNo))
         return;
-    const auto k = static_cast<std::size_t>(*slot);
-    HerbRef herb = potItems[k];
+    const auto k = static_cast<std::size_t>(found - potItems.begin());
+    HerbRef herb = *found;
     herb->i_use = HerbUse::Listed;
     potItems.erase(potItems.begin() + static_cast<std::ptrdiff_t>(k));
     std::erase_if(dragTokens, [&](const Ptr<itemBtn>& token) {
@@ -128,7 +126,7 @@ void MixLayer::resetPot() {
         icon->removeFromParent();
     potIcons.clear();
     potItems.clear();
-    pot.clear();
+    pot.empty();
 }
 
 void MixLayer::emptyBack() {
@@ -141,16 +139,16 @@ void MixLayer::emptyBack() {
 }
 
 void MixLayer::checkAlgorysm() {
-    if (pot.count < 1) {
+    if (pot.count() < 1) {
         toast("1개 이상 합칠 수 있습니다.");
         return;
     }
-    const std::vector<int> herbs = pot.sorted();
-    const mixItem* recipe = matchRecipe(recipes, herbs);
+    const std::optional<std::size_t> match = matchRecipe(pot.sorted(), recipes);
+    const mixItem* recipe = match ? &recipes[*match] : nullptr;
     bool known = false;
     if (recipe != nullptr)
         if (MixHost* scene = host())
-            known = checkPerfect(scene->knownMedicines(), recipe->i_no) == 1;
+            known = scene->checkPerfect(recipe->i_no) == 1;
     storeOutcome(recipe, known);
 }
 
@@ -164,7 +162,7 @@ void MixLayer::storeOutcome(const mixItem* recipe, bool known) {
             return;
         }
     } else {
-        made = playerMade(potItems, recipe);
+        made = playerMadeMedicine(herbValues(potItems), recipe);
         const std::optional<int> number = mixDbrw.storePlayerMade(herbs, made);
         if (!number) {
             toast("저장에 실패했습니다.");
@@ -194,7 +192,9 @@ void MixLayer::storeOutcome(const mixItem* recipe, bool known) {
         if (known)
             scene->makeMedicine(recipe->i_no);
         else
-            scene->makeDKMedicine(made);
+            scene->makeDKMedicine(made.i_no, joinIdList(made.i_symptom), joinIdList(made.i_adverse),
+                                  joinIdList(made.i_makeherb), joinIdList(made.i_know), made.i_medicine, made.i_perfect,
+                                  made.i_count);
     }
     popResult();
     makeSound(kGotSound);

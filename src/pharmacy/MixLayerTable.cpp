@@ -28,10 +28,7 @@ int MixLayer::numberOfCellsInTableView(TableView&) {
 Ptr<TableViewCell> MixLayer::tableCellAtIndex(TableView& table, int index) {
     const auto upper = static_cast<std::size_t>(2 * index);
     const HerbRef lower = upper + 1 < shownHerbs.size() ? shownHerbs[upper + 1] : nullptr;
-    return herbColumn(table, shownHerbs[upper], lower, [layer = weak<MixLayer>()](Widget& sender, TouchPhase phase) {
-        if (Ptr<MixLayer> self = layer.lock())
-            self->touchEvent(sender, phase);
-    });
+    return herbColumn(table, shownHerbs[upper], lower, handler(&MixLayer::touchEvent));
 }
 
 void MixLayer::tableCellTouched(TableView&, TableViewCell&) {}
@@ -89,10 +86,7 @@ void MixLayer::startDrag(itemBtn& sender, Vec2 point) {
         placeholder->tag(kLockedTag);
         placeholder->scale(kPixelScale).anchor(0.5f, 0).at(sender.position());
         placeholder->colour(kBlack);
-        placeholder->onTouch([layer = weak<MixLayer>()](Widget& s, TouchPhase p) {
-            if (Ptr<MixLayer> self = layer.lock())
-                self->touchEvent(s, p);
-        });
+        placeholder->onTouch(handler(&MixLayer::touchEvent));
         cell->addChild(placeholder, 1);
     }
     sender.item_herbItem->i_use = HerbUse::Dragged;

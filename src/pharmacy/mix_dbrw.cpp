@@ -85,7 +85,10 @@ std::vector<mixItem> mix_dbrw::selectMixItem() const {
         std::vector<mixItem> recipes;
         Statement query = db.prepare("SELECT i_no, i_mixherb, i_medicine, i_perfect FROM MedicineTable ORDER BY i_no;");
         while (query.step())
-            recipes.push_back({query.integer(0), parseIdList(query.text(1)), query.integer(2), query.integer(3)});
+            recipes.push_back({.i_no = query.integer(0),
+                               .i_mixherb = parseIdList(query.text(1)),
+                               .i_perfect = query.integer(3),
+                               .i_medicine = query.integer(2)});
         return recipes;
     });
 }

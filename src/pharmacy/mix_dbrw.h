@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/records.h"
-#include "pharmacy/herbItem.h"
+#include "pharmacy/HerbRef.h"
 
 #include <optional>
 #include <string>

@@ -5,27 +5,18 @@
 
 #include <fmt/format.h>
 
-#include <array>
-
 namespace marlovex {
-namespace {
 
-constexpr std::array<float, 7> kOffsets{-50, 58, 131, 204, 277, 350, 423};
-
-Picture idle(int k) {
-    return frame(fmt::format("shop_colorbtn_{:02d}.png", k));
+std::string colourButtonPicture(int filter, bool chosen) {
+    return chosen ? fmt::format("shop_colorpushbtn_{:02d}.png", filter)
+                  : fmt::format("shop_colorbtn_{:02d}.png", filter);
 }
-Picture pushed(int k) {
-    return frame(fmt::format("shop_colorpushbtn_{:02d}.png", k));
-}
-
-} // namespace
 
 void ColourFilter::choose(int k) {
     if (k < 0 || k >= static_cast<int>(buttons.size()))
         return;
-    buttons[static_cast<std::size_t>(chosen)]->normalPicture(idle(chosen));
-    buttons[static_cast<std::size_t>(k)]->normalPicture(pushed(k));
+    buttons[static_cast<std::size_t>(chosen)]->normalPicture(frame(colourButtonPicture(chosen, false)));
+    buttons[static_cast<std::size_t>(k)]->normalPicture(frame(colourButtonPicture(k, true)));
     chosen = k;
 }
 
@@ -38,10 +29,13 @@ int ColourFilter::positionOf(const Widget& button) const {
 
 ColourFilter addColourFilter(Node& parent, float centreX, float y, int order, const Widget::TouchHandler& onTouch) {
     ColourFilter filter;
-    for (int k = 0; k < static_cast<int>(kOffsets.size()); ++k) {
-        auto& button = parent.add<Button>(k == 0 ? pushed(0) : idle(k), pushed(k), pushed(k));
-        button.name(k == 0 ? std::string("btn_all") : fmt::format("btn_{}", k - 1));
-        button.anchor(0.5f, 0.5f).at(centreX + kOffsets[static_cast<std::size_t>(k)], y).scale(kPixelScale);
+    for (int k = 0; k < kColourFilters; ++k) {
+        const Picture pushed = frame(colourButtonPicture(k, true));
+        auto& button = parent.add<Button>(frame(colourButtonPicture(k, k == kEveryColour)), pushed, pushed);
+        button.name(std::string(kColourButtonNames[static_cast<std::size_t>(k)]));
+        button.anchor(0.5f, 0.5f)
+            .at(centreX + static_cast<float>(kColourButtonOffsets[static_cast<std::size_t>(k)]), y)
+            .scale(kPixelScale);
         button.order(order);
         button.onTouch(onTouch);
         filter.buttons.push_back(&button);

@@ -2,7 +2,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/TableView.h"
-#include "pharmacy/herbItem.h"
+#include "pharmacy/HerbRef.h"
 
 #include <string>
 

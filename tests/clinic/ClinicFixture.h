@@ -28,10 +28,11 @@ namespace marlovex::testing {
 
 class ClinicTest : public ::testing::Test {
 protected:
-    static constexpr std::array<std::string_view, 8> kSheets{"ui/lastimg.plist",       "character/velmun_costume.plist",
-                                                             "ui/velmunui.plist",      "ui/another_img.plist",
-                                                             "ui/questbtn.plist",      "ui/danup.plist",
-                                                             "ui/tutorial_last.plist", "ui/popup_img.plist"};
+    static constexpr std::array<std::string_view, 13> kSheets{
+        "ui/lastimg.plist", "character/velmun_costume.plist", "ui/velmunui.plist", "ui/another_img.plist",
+        "ui/questbtn.plist", "ui/danup.plist", "ui/tutorial_last.plist", "ui/popup_img.plist",
+        // The pharmacy, built hidden with the clinic.
+        "ui/jejosil_img.plist", "ui/herb_img.plist", "ui/storeimg.plist", "ui/sickshop.plist", "ui/symptom_img.plist"};
 
     struct SharedLook {
         std::string_view name;
@@ -39,10 +40,11 @@ protected:
         int frames;
     };
     /// The registered animations that the HUD plays; loading registers them in the game.
-    static constexpr std::array<SharedLook, 4> kHudLooks{{{"fameicon", "feme_icon_{:02d}.png", 14},
+    static constexpr std::array<SharedLook, 5> kHudLooks{{{"fameicon", "feme_icon_{:02d}.png", 14},
                                                           {"spincoin", "spincoin_{:02d}.png", 6},
                                                           {"death", "death_{:02d}.png", 11},
-                                                          {"maxlevel", "levelmax_{:02d}.png", 8}}};
+                                                          {"maxlevel", "levelmax_{:02d}.png", 8},
+                                                          {"makepopup", "medicine_make_popupbase_{:02d}.png", 9}}};
 
     void SetUp() override {
         setWritableDirectory(directory.path.string() + "/");

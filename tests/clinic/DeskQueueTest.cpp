@@ -49,8 +49,11 @@ TEST_F(DeskQueueTest, PatientsWalkToTheirPlacesAndTheFirstBecomesTheDeskPatient)
 TEST_F(DeskQueueTest, TheDeskPatientLosesHealthEachTickTurnsSickThenCriticalAndDies) {
     GameScene& scene = openWith(1);
     ASSERT_TRUE(scene.nowPatient);
-    Patient& patient = *scene.nowPatient;
-    patient_item& record = *patient.item;
+    // Held here, since a death at the desk settles the patient and takes it away.
+    const Ptr<Patient> held = scene.nowPatient;
+    Patient& patient = *held;
+    const Ptr<patient_item> kept = patient.item;
+    patient_item& record = *kept;
     // At the first step everyone comes in at 90 health.
     ASSERT_GT(record.p_hp, 89);
     const float before = record.p_hp;

@@ -14,14 +14,8 @@ namespace marlovex::testing {
 
 class MixTest : public ClinicTest {
 protected:
-    static constexpr std::array<std::string_view, 7> kMixSheets{
-        "ui/jejosil_img.plist", "ui/herb_img.plist", "ui/storeimg.plist",   "ui/sickshop.plist",
-        "ui/symptom_img.plist", "ui/velmunui.plist", "ui/another_img.plist"};
-
     void SetUp() override {
         ClinicTest::SetUp();
-        for (std::string_view sheet : kMixSheets)
-            graphics->frames().addSheet(sheet);
         for (const SharedLook& look : kMixLooks)
             graphics->animations().add(std::string(look.name), numberedFrames(look.pattern, 1, look.frames, 0.1f));
         store("UPDATE HerbTable SET i_have = 0;"
@@ -33,8 +27,7 @@ protected:
               "UPDATE UserTable SET u_gold = 500;");
     }
 
-    static constexpr std::array<SharedLook, 2> kMixLooks{{{"makepopup", "medicine_make_popupbase_{:02d}.png", 9},
-                                                          {"twinkleword", "automake_dizname_cho_{:02d}.png", 2}}};
+    static constexpr std::array<SharedLook, 1> kMixLooks{{{"twinkleword", "automake_dizname_cho_{:02d}.png", 2}}};
 
     /// Opens the clinic on the pharmacy tab.
     MixLayer& pharmacy() {

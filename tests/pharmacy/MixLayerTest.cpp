@@ -13,13 +13,13 @@ TEST_F(MixTest, HerbsDraggedIntoThePotMixIntoAPlayerMadeMedicine) {
     ASSERT_EQ(numbers(mix.shownHerbs), (std::vector<int>{4, 17}));
 
     dragHerb(CardSlot::Upper, inPot());
-    ASSERT_EQ(mix.pot.count, 1) << "herb 4 went in";
+    ASSERT_EQ(mix.pot.count(), 1) << "herb 4 went in";
     EXPECT_EQ(mix.herbList[0]->i_use, HerbUse::InPot);
     EXPECT_EQ(mix.potIcons.size(), 1u);
 
     // Herb 4 alone matches no recipe.
     tapNamed(mix, "MIX");
-    EXPECT_EQ(mix.pot.count, 0);
+    EXPECT_EQ(mix.pot.count(), 0);
     EXPECT_TRUE(mix.resultPopup->isVisible());
     EXPECT_EQ(stock(4), 2);
     EXPECT_EQ(number("SELECT COUNT(*) FROM DKMedicineTable WHERE i_makeherb = '4' AND i_count = -1;"), 1);
@@ -39,7 +39,7 @@ TEST_F(MixTest, DragNeedsAHundredUnitsDownAndATokenOutsideThePotStaysThere) {
 
     dragHerb(CardSlot::Upper, {700, 1000});
     ASSERT_EQ(mix.dragTokens.size(), 1u);
-    EXPECT_EQ(mix.pot.count, 0);
+    EXPECT_EQ(mix.pot.count(), 0);
     EXPECT_EQ(mix.herbList[0]->i_use, HerbUse::Dragged);
     EXPECT_EQ(mix.dragTokens[0]->position(), Vec2(700, 1000));
     // The card shows a locked black copy.
@@ -51,7 +51,7 @@ TEST_F(MixTest, DragNeedsAHundredUnitsDownAndATokenOutsideThePotStaysThere) {
     drag({700, 1000}, {{700, 420}});
     EXPECT_EQ(mix.dragTokens[0]->position(), Vec2(700, 1000));
     drag({700, 1000}, {inPot()});
-    EXPECT_EQ(mix.pot.count, 1);
+    EXPECT_EQ(mix.pot.count(), 1);
 }
 
 TEST_F(MixTest, MixMatchingAKnownRecipeAddsADoseInMemoryAndInTheFile) {
@@ -59,8 +59,8 @@ TEST_F(MixTest, MixMatchingAKnownRecipeAddsADoseInMemoryAndInTheFile) {
     MixLayer& mix = pharmacy();
     dragHerb(CardSlot::Lower, inPot());
     dragHerb(CardSlot::Upper, inPot());
-    ASSERT_EQ(mix.pot.count, 2);
-    EXPECT_EQ(mix.pot.herbs[0], 17) << "slots keep the order the herbs went in";
+    ASSERT_EQ(mix.pot.count(), 2);
+    EXPECT_EQ(mix.pot.slots()[0], 17) << "slots keep the order the herbs went in";
 
     // Herb 17 is used up, yet a record the mix still holds lives on.
     const HerbRef used = mix.potItems[0];
@@ -84,12 +84,12 @@ TEST_F(MixTest, PotRefusalsAndTheEmptyMix) {
     dragHerb(CardSlot::Upper, inPot());
     // The same herb twice is not draggable at all: its card is locked.
     dragHerb(CardSlot::Upper, inPot());
-    EXPECT_EQ(mix.pot.count, 1);
+    EXPECT_EQ(mix.pot.count(), 1);
     for (const int no : {100, 101, 102, 103})
         mix.pot.put(no);
     dragHerb(CardSlot::Lower, inPot());
     EXPECT_EQ(toastText(), "약재 5개 까지만 조제가 가능합니다.");
-    EXPECT_EQ(mix.pot.count, 5);
+    EXPECT_EQ(mix.pot.count(), 5);
     frames(40);
     ASSERT_EQ(mix.dragTokens.size(), 2u);
     EXPECT_EQ(mix.dragTokens[1]->position(), mix.floatBack());
@@ -104,7 +104,7 @@ TEST_F(MixTest, AMixTheFileRefusesChangesNothing) {
         tapNamed(mix, "MIX");
     }
     EXPECT_EQ(toastText(), "저장에 실패했습니다.");
-    EXPECT_EQ(mix.pot.count, 1);
+    EXPECT_EQ(mix.pot.count(), 1);
     EXPECT_EQ(mix.herbList[0]->i_have, 3);
     EXPECT_FALSE(mix.resultPopup->isVisible());
     EXPECT_EQ(stock(4), 3);
@@ -115,18 +115,18 @@ TEST_F(MixTest, TakingOutAndLeavingTheTabGiveHerbsBack) {
     MixLayer& mix = pharmacy();
     dragHerb(CardSlot::Upper, inPot());
     dragHerb(CardSlot::Lower, inPot());
-    ASSERT_EQ(mix.pot.count, 2);
+    ASSERT_EQ(mix.pot.count(), 2);
     const Vec2 second = mix.potIcons[1]->position();
     mix.throwEvent(*mix.potIcons[0], TouchPhase::Ended);
     frames(30);
-    EXPECT_EQ(mix.pot.herbs[0], 17);
-    EXPECT_EQ(mix.pot.herbs[1], kEmptySlot);
+    EXPECT_EQ(mix.pot.slots()[0], 17);
+    EXPECT_EQ(mix.pot.slots()[1], kEmptyPotSlot);
     EXPECT_EQ(mix.potIcons[0]->position(), Vec2(second.x - 154, second.y));
     EXPECT_EQ(mix.herbList[0]->i_use, HerbUse::Listed);
 
     clinic->tabCallback(Tab::Store);
     frames(1);
-    EXPECT_EQ(mix.pot.count, 0);
+    EXPECT_EQ(mix.pot.count(), 0);
     EXPECT_TRUE(mix.potIcons.empty());
     EXPECT_TRUE(mix.dragTokens.empty());
     EXPECT_EQ(mix.herbList[1]->i_use, HerbUse::Listed);

@@ -72,7 +72,9 @@ void expectWords(const Words& words, std::size_t least, std::size_t most, std::s
 
 /// Replies carry plain decimals, not the float noise of a transform.
 double tidy(double value, double step) {
-    return std::round(value / step) * step;
+    // Dividing by the whole number of steps a unit gives the nearest double to the decimal: 0.1, not 0.09999999.
+    const double perUnit = std::round(1 / step);
+    return std::round(value * perUnit) / perUnit;
 }
 
 Json box(const Rect& rect) {

@@ -62,10 +62,32 @@ void framed(Canvas& c, int x, int y, int w, int h, const std::string& wood, cons
     c.rect(x + 4, y + 4, w - 8, h - 8, ground[1]);
     c.rect(x + 4, y + 4, w - 8, 1, ground[0]);
     c.rect(x + 4, y + 4, 1, h - 8, ground[0]);
-    for (auto [sx, sy] : {std::pair{x + 1, y + 1}, {x + w - 3, y + 1}, {x + 1, y + h - 3}, {x + w - 3, y + h - 3}}) {
-        c.rect(sx, sy, 2, 2, 'v');
-        c.set(sx + 1, sy + 1, 'u');
+    if (w < 40 || h < 30) {
+        for (auto [sx, sy] :
+             {std::pair{x + 1, y + 1}, {x + w - 3, y + 1}, {x + 1, y + h - 3}, {x + w - 3, y + h - 3}}) {
+            c.rect(sx, sy, 2, 2, 'v');
+            c.set(sx + 1, sy + 1, 'u');
+        }
+        return;
     }
+    // A large panel is dressed like a medicine chest: brass corner fittings bent round the rim and a
+    // small brass plate at the top.
+    for (auto [sx, sy] : {std::pair{1, 1}, {-1, 1}, {1, -1}, {-1, -1}}) {
+        int cx = sx > 0 ? x : x + w - 1, cy = sy > 0 ? y : y + h - 1;
+        for (int i = 0; i < 7; ++i)
+            for (int j = 0; j < 2; ++j) {
+                c.set(cx + sx * i, cy + sy * j, 'v');
+                c.set(cx + sx * j, cy + sy * i, 'v');
+            }
+        c.set(cx + sx * 6, cy + sy, 't');
+        c.set(cx + sx, cy + sy * 6, 't');
+        c.set(cx + sx * 2, cy + sy * 2, 't');
+        c.set(cx, cy, 'y');
+        c.set(cx + sx, cy + sy, 'u');
+    }
+    c.rect(x + w / 2 - 5, y, 10, 3, 'v');
+    c.rect(x + w / 2 - 5, y + 2, 10, 1, 't');
+    c.rect(x + w / 2 - 1, y + 1, 2, 1, 'u');
 }
 
 // Planks running across, seams staggered, with a grain stroke or two on each.

@@ -61,6 +61,14 @@ Palette Palette::load(const std::string& path) {
             p.edge_[index(c)] = e->second.edge;
         }
     }
+    // Clothes and herbs are typed in slot letters and dyed later; a contact shadow laid before the dye steps
+    // along the slots' own order, so it lands on the right tone once they are dyed.
+    for (const std::string slots : {"6789", "=+"})
+        for (char c : slots) {
+            p.ramp_[index(c)] = slots;
+            p.foot_[index(c)] = slots.front();
+            p.head_[index(c)] = slots.back();
+        }
     return p;
 }
 

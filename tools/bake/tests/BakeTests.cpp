@@ -200,20 +200,25 @@ TEST(Sheets, KeepFramesWholeApartAndListed) {
         }
 }
 
-TEST(Pictures, OutlineShadeAndSlumpFollowTheRamps) {
+/// Runs one source through the script alone, with the real palette, and hands back its pictures.
+std::vector<bake::Picture> runSource(const std::string& source) {
     bake::Palette palette = bake::Palette::load(std::string(BAKE_ASSETS) + "/palette.gpl");
     bake::TextPainter text(kFonts + "/NanumGothic.ttf", kFonts + "/NanumGothicBold.ttf");
     bake::Script script(palette, text);
-    fs::path file = fs::temp_directory_path() / ("bake_test_pictures_" + std::to_string(::getpid()) + ".pic");
-    std::ofstream(file) << "sheet s\n"
-                           "picture edge.png 5 3\n  dot n 1 1\n  dot B 2 1\n  out\nend\n"
-                           "picture steps.png 4 1\n  dot a 0 0\n  dot f 1 0\n  dot m 2 0\n  dot y 3 0\n"
-                           "  tone 0 0 2 1 -1\n  tone 2 0 2 1 1\nend\n"
-                           "picture slump.png 1 4\n  dot v 0 0\n  dot u 0 1\n  dot t 0 2\n  cut 1\nend\n";
-    script.read(file.string(), "pictures.pic");
+    fs::path file = fs::temp_directory_path() / ("bake_test_source_" + std::to_string(::getpid()) + ".pic");
+    std::ofstream(file) << source;
+    script.read(file.string(), "source.pic");
     script.run();
     fs::remove(file);
-    const auto& p = script.pictures();
+    return script.pictures();
+}
+
+TEST(Pictures, OutlineShadeAndSlumpFollowTheRamps) {
+    const auto p = runSource("sheet s\n"
+                             "picture edge.png 5 3\n  dot n 1 1\n  dot B 2 1\n  out\nend\n"
+                             "picture steps.png 4 1\n  dot a 0 0\n  dot f 1 0\n  dot m 2 0\n  dot y 3 0\n"
+                             "  tone 0 0 2 1 -1\n  tone 2 0 2 1 1\nend\n"
+                             "picture slump.png 1 4\n  dot v 0 0\n  dot u 0 1\n  dot t 0 2\n  cut 1\nend\n");
     ASSERT_EQ(p.size(), 3u);
     // Above the skin the outline is the skin's dark wood; beside the indigo it is the indigo's own darkest tone.
     EXPECT_EQ(p[0].canvas.at(1, 0), 'a');
@@ -225,6 +230,17 @@ TEST(Pictures, OutlineShadeAndSlumpFollowTheRamps) {
               "0enw");
     // Cutting a row sinks what is above it; the top becomes clear.
     EXPECT_EQ(std::string({p[2].canvas.at(0, 0), p[2].canvas.at(0, 1), p[2].canvas.at(0, 2)}), std::string("\0vt", 3));
+}
+
+TEST(Pictures, ContactShadowsOnSlotLettersSurviveTheDye) {
+    // Two beans typed in slots, the second laid over the first, then dyed as wood.
+    const auto p = runSource("sheet s\ngrid bean\n.89\n.67\n\n"
+                             "picture beans.png 4 2\n  put bean -1 0\n  over bean 1 0\n  dye 6789 cdef\nend\n");
+    ASSERT_EQ(p.size(), 1u);
+    const auto& c = p[0].canvas;
+    // Where the second bean touches the first, the first steps one tone darker; elsewhere it keeps its tones.
+    EXPECT_EQ(std::string({c.at(0, 0), c.at(1, 0), c.at(0, 1), c.at(1, 1)}), "eecc");
+    EXPECT_EQ(std::string({c.at(2, 0), c.at(3, 0), c.at(2, 1), c.at(3, 1)}), "efcd");
 }
 
 } // namespace

@@ -1,0 +1,89 @@
+#include "clinic/GameScene.h"
+
+#include "clinic/Desk.h"
+#include "clinic/SavePopups.h"
+#include "consult/ConsultChecks.h"
+#include "consult/Patientpopup.h"
+#include "engine/base/Log.h"
+
+namespace marlovex {
+namespace {
+
+constexpr int kConsultationOrder = 6;
+
+} // namespace
+
+void GameScene::addConsultation() {
+    auto popup = marlovex::create<Patientpopup>();
+    if (!popup)
+        return;
+    popup->setDKItem(dkMedicines);
+    popup->setMItem(medicines);
+    popup->visible(false);
+    patientPopup = popup.get();
+    addChild(popup, kConsultationOrder, std::string("PATIENTP_LAYER"));
+}
+
+void GameScene::showToast(const std::string& text) {
+    showToast(std::string(text));
+}
+
+// ---- the ward, as the consultation sees it -------------------------------------------------------------------
+
+int GameScene::occupiedBeds() const {
+    // WARD: the beds taken are the ward's own count, read here once the ward's room exists; until then none is.
+    return 0;
+}
+
+void GameScene::makePatientBed(patient_item& patient) {
+    // A patient who has died at the desk is past a bed, whatever its health reads.
+    if (admission(patient, occupiedBeds(), bedBusy) != Admission::Admit)
+        return;
+    if (nowPatient && nowPatient->item.get() == &patient)
+        nowPatient->look(DeskLook::Served);
+    // WARD: the ward lays the record in its first free bed here, once the ward's room exists.
+}
+
+void GameScene::deskPatientToWard() {
+    if (nowPatient && nowPatient->item && nowPatient->item->p_hpstate != TreatmentState::Dead)
+        nowPatient->toWard = true;
+}
+
+void GameScene::paitentBedOut() {
+    // WARD: the discharge of the in-patient being fed runs here, once the ward's room exists.
+}
+
+// ---- the symptom note and the stored lists ---------------------------------------------------------------------
+
+void GameScene::savePopupMake(patient_item& patient, bool fromBed) {
+    if (savePopups == nullptr)
+        return;
+    saveDisease = patient.p_content;
+    savePopups->item = &patient;
+    logDebug("savePopupMake fromBed : {}", fromBed);
+    // NOTE: the note's symptom rows are filled by the symptom note's own screen when it opens.
+}
+
+void GameScene::removeSave() {
+    savesPopup.remove();
+}
+
+void GameScene::deleteDKMedicine(int no) {
+    if (!db.deleteDK(no))
+        logError("the player's mix {} could not be removed from the save file", no);
+}
+
+void GameScene::updateMedicine(int recipeNo) {
+    if (!db.deleteMedicine(recipeNo))
+        logError("a dose of recipe {} could not be taken from the stock in the save file", recipeNo);
+}
+
+void GameScene::setArg(int n) {
+    if (n < 0 || n >= kHintCount)
+        return;
+    first_arr[static_cast<std::size_t>(n)] = 1;
+    if (!db.updateFirstArg(n))
+        logError("first-time hint {} could not be stored", n);
+}
+
+} // namespace marlovex

@@ -1,0 +1,121 @@
+#include "clinic/GameScene.h"
+
+#include "consult/Discovery.h"
+#include "consult/Patientpopup.h"
+#include "consult/Prescription.h"
+#include "engine/base/Log.h"
+#include "engine/render/Sprite.h"
+
+namespace marlovex {
+namespace {
+
+constexpr int kDrinkSound = 4;
+/// A known recipe is drunk in the queue's light; a mix of the player's own over the dim layer.
+constexpr int kKnownDrinkOrder = 5;
+constexpr int kMixDrinkOrder = 6;
+
+} // namespace
+
+/// Who drinks at the desk: the desk patient, once it is free to be dosed. A patient already drinking, or one
+/// whose dose is still pending, is refused, so no patient is dosed or paid twice.
+Patient* GameScene::deskDrinker() {
+    soundPlay(kDrinkSound);
+    auto* popup = consultation();
+    Patient* patient = nowPatient && nowPatient->item ? nowPatient.get() : nullptr;
+    if (!patient || !patient->examinable || !doseLock.take(patient->item->p_no)) {
+        m_lock = doseLock.held();
+        if (popup != nullptr)
+            popup->delete_setting();
+        return nullptr;
+    }
+    m_lock = true;
+    // The consultation is over the moment the dose is given: a tap on the desk may not open it again.
+    patient->examinable = false;
+    return patient;
+}
+
+void GameScene::patientMEatOut(int result, medicine_item& medicine) {
+    Patient* patient = deskDrinker();
+    if (!patient)
+        return;
+    patient_item& record = *patient->item;
+    record.p_hpstate = TreatmentState::Dosing;
+    patient->look(DeskLook::Served);
+    if (result == kPerfectPrescription)
+        patient->perfect = true;
+    patient->EatMedicine(result);
+    patient->order(kKnownDrinkOrder);
+    if (diesOfDose(record.p_hp))
+        recordDeath(deathRecord(record, medicine));
+    if (auto* popup = consultation()) {
+        popup->deleteMItem();
+        popup->delete_setting();
+    }
+}
+
+void GameScene::patientDKEatOut(int result, dkmedicine_item& medicine) {
+    Patient* patient = deskDrinker();
+    if (!patient)
+        return;
+    patient_item& record = *patient->item;
+    refreshPerfect(medicine, medicines);
+    if (result == kPerfectPrescription) {
+        const PerfectMarks marks = perfectMarks(medicine);
+        patient->perfect = true;
+        patient->medicineNo = marks.medicineNo;
+        patient->newMedicine = marks.newMedicine;
+    }
+    if (keepsAttempt(DosePlace::Desk, result, record.p_danger))
+        keepAttempt(record, medicine);
+    patient->look(DeskLook::Served);
+    if (dimLayer != nullptr)
+        dimLayer->visible(true);
+    patient->order(kMixDrinkOrder);
+    patient->EatMedicine(result);
+    // The death record reads the mix, so it is made before the mix is used up.
+    if (diesOfDose(record.p_hp))
+        recordDeath(deathRecord(record, medicine));
+    if (auto* popup = consultation()) {
+        popup->deleteDKItem();
+        popup->delete_setting();
+    }
+}
+
+void GameScene::patientMEat(int, medicine_item&) {
+    feedInPatient();
+}
+
+void GameScene::patientDKMEat(int, dkmedicine_item&) {
+    feedInPatient();
+}
+
+void GameScene::feedInPatient() {
+    soundPlay(kDrinkSound);
+    // WARD: the in-patient being fed (or a house call's single patient) drinks here once the ward's beds exist.
+    // Until then there is nobody to feed: the clinic stays free and the consultation stays open with its
+    // medicine in stock.
+    m_lock = doseLock.held();
+}
+
+void GameScene::keepAttempt(const patient_item& patient, const dkmedicine_item& mix) {
+    if (!attemptFitsPatient(mix.i_symptom, patient.p_symptom))
+        return;
+    if (!db.insertSave(mixingAttempt(patient, mix)))
+        logError("the mixing attempt for disease {} could not be stored", patient.p_content);
+}
+
+void GameScene::recordDeath(result_item record) {
+    if (tutorialArrow != nullptr && !tutorialArrow->isVisible())
+        tutorialArrow->visible(true);
+    const std::optional<int> row = db.insertResult(record);
+    if (!row) {
+        // A record without its row could not be spent on a herb later; the record book keeps to what is stored.
+        logError("the death record of patient {} could not be stored", record.i_name);
+        return;
+    }
+    record.i_no = *row;
+    results.push_back(std::move(record));
+    // RECORD BOOK: its table reloads here from the same list once the record book's room exists.
+}
+
+} // namespace marlovex
