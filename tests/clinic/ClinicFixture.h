@@ -63,6 +63,8 @@ protected:
     }
 
     void TearDown() override {
+        // The clinic's pictures go before the renderer that made their textures.
+        clinic.reset();
         director.reset();
         graphics.reset();
         setWritableDirectory("");
