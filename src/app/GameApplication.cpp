@@ -15,8 +15,15 @@ bool GameApplication::launch() {
     director.setDesignResolution({1080, 1920});
     director.setFrameInterval(1.0 / 60);
     GameScene::settingsScene = &SettingScene::createScene;
-    director.runWithScene(IntroScene::createScene());
+    Ptr<Scene> scene = firstScene();
+    if (!scene)
+        return false;
+    director.runWithScene(std::move(scene));
     return true;
+}
+
+Ptr<Scene> GameApplication::firstScene() {
+    return IntroScene::createScene();
 }
 
 void GameApplication::enterBackground() {

@@ -71,10 +71,7 @@ FirstRun firstRunFrom(int stored) {
 }
 
 Ptr<Scene> IntroScene::createScene() {
-    auto scene = marlovex::create<Scene>();
-    if (Ptr<IntroScene> layer = create())
-        scene->addChild(layer);
-    return scene;
+    return sceneWith<IntroScene>();
 }
 
 Ptr<IntroScene> IntroScene::create() {
@@ -85,8 +82,6 @@ bool IntroScene::init() {
     Director::get().audio().preloadEffect(std::string(kBell));
     if (!ColourLayer::init(kIntroBackground))
         return false;
-    agreeFirst_ = false;
-    agreeSecond_ = false;
     visibleSize_ = Director::get().visibleSize();
     addLogo();
     return true;

@@ -50,8 +50,6 @@ public:
 
     int loadedCount() const { return loadedCount_; }
     int firstState() const { return firstState_; }
-    bool agreeFirst() const { return agreeFirst_; }
-    bool agreeSecond() const { return agreeSecond_; }
 
 private:
     void addLogo();

@@ -55,10 +55,7 @@ constexpr float physicianDelay(int wear) {
 } // namespace
 
 Ptr<Scene> SettingScene::createScene() {
-    auto scene = marlovex::create<Scene>();
-    if (Ptr<SettingScene> layer = create())
-        scene->addChild(layer);
-    return scene;
+    return sceneWith<SettingScene>();
 }
 
 Ptr<SettingScene> SettingScene::create() {

@@ -11,6 +11,7 @@
 #include "engine/core/Scene.h"
 #include "pharmacy/MixHost.h"
 #include "progress/Levels.h"
+#include "records/ResultLayer.h"
 #include "ui/Hud.h"
 
 #include <array>
@@ -63,7 +64,12 @@ enum class Tab : int;
 enum class TouchPhase;
 struct Touch;
 
-class GameScene : public Layer, public PatientHost, public ConsultHost, public SavesHost, public MixHost {
+class GameScene : public Layer,
+                  public PatientHost,
+                  public ConsultHost,
+                  public SavesHost,
+                  public ResultHost,
+                  public MixHost {
 public:
     // ---- creation (GameScene.cpp) ----------------------------------------------------------------------------
     /// A new scene holding a new clinic layer.
@@ -219,6 +225,12 @@ public:
     /// The physician's profile (order 6) and the consultation ("PATIENTP_LAYER", order 6), hidden at start.
     Node* velmunPopup = nullptr;
     Node* patientPopup = nullptr;
+
+    // ---- the record book (records/GameSceneRecords.cpp) -----------------------------------------------------
+    /// Builds the record book over `results`, hidden.
+    void addRecordBook();
+    // updateHerbKnow (GameSceneDiscovery.cpp) is the book's way to the save file.
+    void resultToast(std::string text) override { showToast(std::move(text)); }
 
     // ---- the pharmacy (pharmacy/GameSceneMix.cpp) -------------------------------------------------------------
     /// Builds the pharmacy, hidden, as mixLayer.

@@ -115,7 +115,8 @@ void GameScene::recordDeath(result_item record) {
     }
     record.i_no = *row;
     results.push_back(std::move(record));
-    // RECORD BOOK: its table reloads here from the same list once the record book's room exists.
+    if (auto* book = dynamic_cast<ResultLayer*>(resultLayer); book != nullptr && book->tableView != nullptr)
+        book->tableView->reloadData();
 }
 
 } // namespace marlovex

@@ -1,5 +1,7 @@
 #include "clinic/GameScene.h"
 
+#include "records/CollectScene.h"
+
 #include "clinic/InputRules.h"
 #include "clinic/Physician.h"
 #include "clinic/SavePopups.h"
@@ -90,7 +92,7 @@ void GameScene::touchEvent(Widget& sender, TouchPhase phase) {
             Director::get().pushScene(settingsScene());
     } else if (name == "COLLECT" && screensClosed) {
         removeChildByName("MPINK");
-        // COLLECTION: the collection book is pushed over the clinic here once it exists.
+        Director::get().pushScene(CollectScene::createScene());
     } else if (name == "SAVECLOSE") {
         if (savePopups != nullptr)
             savePopups->visible(false);

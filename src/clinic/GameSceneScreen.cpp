@@ -37,6 +37,7 @@ void GameScene::initUI() {
     registerVelmun();
     // The rooms and popups of the tabs come here, once their screens exist (see the header).
     addConsultation();
+    addRecordBook();
     auto dim = marlovex::create<ColourLayer>(kDim, visibleSize);
     dim->visible(false);
     dimLayer = dim.get();

@@ -28,9 +28,9 @@ namespace marlovex::testing {
 
 class ClinicTest : public ::testing::Test {
 protected:
-    static constexpr std::array<std::string_view, 13> kSheets{
+    static constexpr std::array<std::string_view, 14> kSheets{
         "ui/lastimg.plist", "character/velmun_costume.plist", "ui/velmunui.plist", "ui/another_img.plist",
-        "ui/questbtn.plist", "ui/danup.plist", "ui/tutorial_last.plist", "ui/popup_img.plist",
+        "ui/questbtn.plist", "ui/danup.plist", "ui/tutorial_last.plist", "ui/popup_img.plist", "ui/deathnote.plist",
         // The pharmacy, built hidden with the clinic.
         "ui/jejosil_img.plist", "ui/herb_img.plist", "ui/storeimg.plist", "ui/sickshop.plist", "ui/symptom_img.plist"};
 

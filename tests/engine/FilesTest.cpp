@@ -76,5 +76,13 @@ TEST(FilesTest, AssetsLieBesideTheProgramUnlessMovedElsewhere) {
     setAssetRoot("");
 }
 
+TEST(FilesTest, WholeFileComesBackByteForByte) {
+    const testing::TempDirectory temp;
+    const std::string bytes("<plist>\r\n\0\xff\x1a end", 16);
+    EXPECT_EQ(readWholeFile(temp.write("sheet.plist", bytes).string()), bytes);
+    EXPECT_EQ(readWholeFile(temp.write("empty.atlas", "").string()), "");
+    EXPECT_EQ(readWholeFile((temp.path / "missing.json").string()), std::nullopt);
+}
+
 } // namespace
 } // namespace marlovex

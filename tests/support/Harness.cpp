@@ -235,12 +235,8 @@ SdlRenderer& Harness::renderer() {
 }
 
 bool Harness::shot(const std::string& path) {
-    SdlRenderer& renderer = graphics_->renderer();
-    renderer.setVisibleSize(director_->visibleSize());
-    renderer.beginFrame();
-    director_->draw(renderer);
-    renderer.endFrame();
-    return renderer.savePng(path);
+    graphics_->drawFrame(*director_);
+    return graphics_->renderer().savePng(path);
 }
 
 } // namespace marlovex::testing

@@ -1,35 +1,34 @@
 #pragma once
 
-#include "engine/app/Application.h"
+#include "app/GameApplication.h"
 #include "engine/core/Ptr.h"
 #include "support/Harness.h"
 
 #include <filesystem>
 #include <functional>
 
-// A small game for the platform's own tests: it launches as the real game does (its window, the fixed-height design
-// resolution, 60 frames a second) and then shows the scene that the test builds.
+// A small game for the platform's own tests: it launches through the real game's own start-up (its window, the
+// fixed-height design resolution, 60 frames a second) and then shows the scene that the test builds.
 
 namespace marlovex {
 
-class Scene;
-
 namespace testing {
 
-class TestGame : public Application {
+class TestGame : public GameApplication {
 public:
     using SceneMaker = std::function<Ptr<Scene>()>;
 
     explicit TestGame(SceneMaker firstScene) : firstScene_(std::move(firstScene)) {}
 
-    bool launch() override;
     /// Stops and restarts the frame loop, and counts how often.
     void enterBackground() override;
     void enterForeground() override;
-    ContextAttributes contextAttributes() const override { return {8, 8, 8, 8, 24, 8}; }
 
     int backgrounds = 0;
     int foregrounds = 0;
+
+protected:
+    Ptr<Scene> firstScene() override { return firstScene_(); }
 
 private:
     SceneMaker firstScene_;

@@ -136,12 +136,8 @@ void DesktopWindow::runDueFrames() {
 }
 
 void DesktopWindow::draw() {
-    SdlRenderer& renderer = graphics_->renderer();
-    renderer.setVisibleSize(director_->visibleSize());
-    renderer.beginFrame();
-    director_->draw(renderer);
-    renderer.endFrame();
-    renderer.present();
+    graphics_->drawFrame(*director_);
+    graphics_->renderer().present();
     seen_ = true;
 }
 

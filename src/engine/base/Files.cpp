@@ -6,8 +6,10 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <pwd.h>
+#include <sstream>
 #include <system_error>
 #include <unistd.h>
 #include <utility>
@@ -104,6 +106,17 @@ std::string assetPath(std::string_view name) {
 bool assetExists(std::string_view name) {
     std::error_code error;
     return std::filesystem::is_regular_file(assetPath(name), error);
+}
+
+std::optional<std::string> readWholeFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        return std::nullopt;
+    std::ostringstream text;
+    text << file.rdbuf();
+    if (file.bad())
+        return std::nullopt;
+    return std::move(text).str();
 }
 
 } // namespace marlovex

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -29,5 +30,8 @@ void setAssetRoot(std::string directory);
 /// The file that an asset name stands for.
 std::string assetPath(std::string_view name);
 bool assetExists(std::string_view name);
+
+/// The whole of a file, byte for byte; nothing when it cannot be opened or read to its end.
+std::optional<std::string> readWholeFile(const std::string& path);
 
 } // namespace marlovex

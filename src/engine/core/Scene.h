@@ -31,6 +31,16 @@ public:
     void draw(Renderer& renderer, const Transform& world, int opacity) override;
 };
 
+/// A new scene that holds one new layer of type `T`, the usual way a screen is shown; the scene stays empty when
+/// the layer cannot be built.
+template <class T>
+Ptr<Scene> sceneWith() {
+    auto scene = create<Scene>();
+    if (Ptr<T> layer = create<T>())
+        scene->addChild(layer);
+    return scene;
+}
+
 /// A scene that plays the change from the running scene to another one. Made by the functions below and handed to
 /// `replaceScene` or `pushScene`; no input reaches any scene while it plays.
 class TransitionScene : public Scene {

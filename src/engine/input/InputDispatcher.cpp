@@ -116,21 +116,21 @@ bool InputDispatcher::isTracking(int id) const {
 }
 
 void InputDispatcher::keyPressed(Node& scene, KeyCode key) {
-    std::vector<WeakPtr<KeyListener>> listeners;
-    collectKeyListeners(scene, listeners);
-    for (const auto& weak : listeners)
-        if (const Ptr<KeyListener> listener = weak.lock();
-            listener && listener->pressed && listener->owner().isRunning())
-            listener->pressed(key);
+    tellKeyListeners(scene, key, &KeyListener::pressed);
 }
 
 void InputDispatcher::keyReleased(Node& scene, KeyCode key) {
+    tellKeyListeners(scene, key, &KeyListener::released);
+}
+
+void InputDispatcher::tellKeyListeners(Node& scene, KeyCode key, std::function<void(KeyCode)> KeyListener::*phase) {
+    // Gathered first, so that a listener may remove nodes (its own too) while the key is handed round.
     std::vector<WeakPtr<KeyListener>> listeners;
     collectKeyListeners(scene, listeners);
     for (const auto& weak : listeners)
         if (const Ptr<KeyListener> listener = weak.lock();
-            listener && listener->released && listener->owner().isRunning())
-            listener->released(key);
+            listener && (*listener).*phase && listener->owner().isRunning())
+            ((*listener).*phase)(key);
 }
 
 } // namespace marlovex

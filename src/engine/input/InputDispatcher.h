@@ -3,6 +3,7 @@
 #include "engine/core/Ptr.h"
 #include "engine/input/Touch.h"
 
+#include <functional>
 #include <vector>
 
 namespace marlovex {
@@ -42,6 +43,8 @@ private:
     static void collectKeyListeners(Node& node, std::vector<WeakPtr<KeyListener>>& out);
     template <class Listener, class Own>
     static void collect(Node& node, std::vector<WeakPtr<Listener>>& out, Own own);
+    /// Hands a key to the `phase` handler of every key listener in the running part of the subtree.
+    static void tellKeyListeners(Node& scene, KeyCode key, std::function<void(KeyCode)> KeyListener::*phase);
 
     std::vector<Claim> claims_;
 };

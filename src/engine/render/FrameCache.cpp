@@ -9,8 +9,6 @@
 #include <pugixml.hpp>
 
 #include <charconv>
-#include <fstream>
-#include <sstream>
 
 namespace marlovex {
 namespace {
@@ -63,15 +61,6 @@ bool readFrame(const pugi::xml_node& key, SheetFrame& frame, std::string& error)
     return true;
 }
 
-std::optional<std::string> readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 bool fitsIn(const Rect& rect, const Texture& texture) {
     return rect.left >= 0 && rect.bottom >= 0 && rect.right() <= static_cast<float>(texture.width()) &&
            rect.top() <= static_cast<float>(texture.height());
@@ -117,7 +106,7 @@ bool FrameCache::addSheet(std::string_view plistName) {
     if (sheets_.contains(plistName))
         return true;
     const std::string name(plistName);
-    const std::optional<std::string> xml = readFile(assetPath(name));
+    const std::optional<std::string> xml = readWholeFile(assetPath(name));
     std::string error = "it cannot be read";
     std::optional<SheetList> sheet = xml ? parseSheet(*xml, error) : std::nullopt;
     if (!sheet) {

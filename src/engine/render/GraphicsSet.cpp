@@ -1,5 +1,6 @@
 #include "engine/render/GraphicsSet.h"
 
+#include "engine/core/Director.h"
 #include "engine/render/AnimationCache.h"
 #include "engine/render/FrameCache.h"
 #include "engine/render/SdlRenderer.h"
@@ -34,6 +35,13 @@ GraphicsSet::~GraphicsSet() {
     animations_.reset();
     frames_.reset();
     textures_.reset();
+}
+
+void GraphicsSet::drawFrame(Director& director) {
+    renderer_->setVisibleSize(director.visibleSize());
+    renderer_->beginFrame();
+    director.draw(*renderer_);
+    renderer_->endFrame();
 }
 
 } // namespace marlovex

@@ -9,6 +9,7 @@ struct SDL_Window;
 
 namespace marlovex {
 
+class Director;
 class SdlRenderer;
 
 /// Owns what a `Graphics` points at: the renderer and the texture, frame and animation caches made on it. Its
@@ -29,6 +30,10 @@ public:
     TextureCache& textures() { return *textures_; }
     FrameCache& frames() { return *frames_; }
     AnimationCache& animations() { return *animations_; }
+
+    /// Draws the director's running scene into a new frame, at the director's visible size, without showing it:
+    /// the window presents it, a screenshot saves it.
+    void drawFrame(Director& director);
 
 private:
     explicit GraphicsSet(std::unique_ptr<SdlRenderer> renderer);

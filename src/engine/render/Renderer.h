@@ -41,11 +41,9 @@ public:
     /// How many physical pixels one design unit covers now; text is rasterised at its shown size with it.
     virtual float pixelsPerUnit() const = 0;
     /// Makes a texture of a picture drawn in memory (a label's letters); null when this renderer holds none.
-    virtual Ptr<Texture> makeTexture(std::string name, SDL_Surface& picture) {
-        (void)name;
-        (void)picture;
-        return nullptr;
-    }
+    /// The name is taken by value for the renderers that keep it with the texture.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param)
+    virtual Ptr<Texture> makeTexture(std::string /*name*/, SDL_Surface& /*picture*/) { return nullptr; }
 };
 
 } // namespace marlovex

@@ -7,10 +7,8 @@
 
 #include <algorithm>
 #include <charconv>
-#include <fstream>
 #include <initializer_list>
 #include <optional>
-#include <sstream>
 
 namespace marlovex {
 namespace {
@@ -287,17 +285,6 @@ AnimationData parseAnimation(const Object& animation, std::string name, const Sk
     return data;
 }
 
-std::optional<std::string> readFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        return std::nullopt;
-    std::ostringstream text;
-    text << file.rdbuf();
-    if (file.bad())
-        return std::nullopt;
-    return std::move(text).str();
-}
-
 std::string_view trimmed(std::string_view text) {
     const auto first = text.find_first_not_of(" \t\r");
     if (first == std::string_view::npos)
@@ -422,12 +409,12 @@ Ptr<const SkeletonData> loadSkeleton(std::string_view skeletonName, std::string_
     // Each file is read and checked before the next, so the one error line names the file at fault.
     std::string faulty(atlasName);
     try {
-        const auto atlasText = readFile(assetPath(atlasName));
+        const auto atlasText = readWholeFile(assetPath(atlasName));
         if (!atlasText)
             throw SkeletonFormatError("cannot be read");
         const Atlas atlas = parseAtlas(*atlasText);
         faulty = skeletonName;
-        const auto skeletonText = readFile(assetPath(skeletonName));
+        const auto skeletonText = readWholeFile(assetPath(skeletonName));
         if (!skeletonText)
             throw SkeletonFormatError("cannot be read");
         auto skeleton = std::make_shared<SkeletonData>(parseSkeleton(*skeletonText, atlas));

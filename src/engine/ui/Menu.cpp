@@ -2,7 +2,7 @@
 
 #include "engine/render/Sprite.h"
 
-#include <ranges>
+#include <algorithm>
 
 namespace marlovex {
 
@@ -94,11 +94,12 @@ MenuItem& Menu::addItem(Ptr<MenuItem> item) {
 
 MenuItem* Menu::itemAt(Vec2 world) const {
     // Topmost first: the last drawn of the children that hold the point.
-    for (const auto& child : std::views::reverse(children()))
-        if (auto* item = dynamic_cast<MenuItem*>(child.get()))
-            if (item->isEnabled() && item->isVisible() && item->hitTest(world))
-                return item;
-    return nullptr;
+    const auto& items = children();
+    const auto hit = std::find_if(items.rbegin(), items.rend(), [world](const Ptr<Node>& child) {
+        const auto* item = dynamic_cast<const MenuItem*>(child.get());
+        return item != nullptr && item->isEnabled() && item->isVisible() && item->hitTest(world);
+    });
+    return hit == items.rend() ? nullptr : static_cast<MenuItem*>(hit->get());
 }
 
 bool Menu::hitTest(Vec2 world) const {
