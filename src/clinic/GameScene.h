@@ -239,6 +239,10 @@ public:
     void mixTabChanged(bool entered);
     /// A herb bought or gathered, its stock stored: the pharmacy lists it first.
     void herbRestting(int herbNo);
+    bool mixResultShown() const;
+    bool mixAutoOpen() const;
+    /// Hides the pharmacy's result popup and, with `autoMake`, closes its automatic-making list too.
+    void hideMixPopups(bool autoMake);
     /// The pharmacy learns that a herb's adverse effect is known.
     void mixHerbKnown(int herbNo);
     const std::vector<medicine_item>& knownMedicines() const override;

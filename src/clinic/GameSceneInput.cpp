@@ -135,16 +135,23 @@ void GameScene::maketoggle(bool automatic) {
 }
 
 void GameScene::tabCallback(Tab tab) {
-    // The pharmacy's result popup counts once the pharmacy exists.
     const Patientpopup* popup = consultation();
     const TabBlockers blockers{.consultationOpen = popup != nullptr && popup->isOpen,
                                .profileVisible = shown(velmunPopup),
+                               .mixResultVisible = mixResultShown(),
                                .houseCallScene = questSceneOn,
                                .levelUpShown = levelUpOn,
                                .rareItemShown = dropPopupOn,
                                .quitVisible = shown(quitLayer)};
-    if (tabPress(blockers) != TabPress::Switch)
+    switch (tabPress(blockers)) {
+    case TabPress::Switch:
+        break;
+    case TabPress::HideMixResult:
+        hideMixPopups(false);
         return;
+    case TabPress::Refuse:
+        return;
+    }
     if (tabBar != nullptr)
         selectTab(*tabBar, tab);
     soundPlay(kTabSound);
@@ -202,7 +209,7 @@ void GameScene::onTouchEnded(const Touch& touch) {
 }
 
 void GameScene::onKeyReleased(KeyCode key) {
-    // The rooms' own popups (bedding, the pharmacy's result and auto-make) count once the rooms exist.
+    // The bedding shop's popup counts once the ward's shop exists.
     const OpenDialogs open{.quit = shown(quitLayer),
                            .levelUpShown = levelUpOn,
                            .levelUpPlaying = levelUpBusy,
@@ -211,6 +218,8 @@ void GameScene::onKeyReleased(KeyCode key) {
                            .profile = shown(velmunPopup),
                            .consultation = shown(patientPopup),
                            .newMedicine = child<newPopup>("NEWPOPUP") != nullptr,
+                           .mixResult = mixResultShown(),
+                           .autoMake = mixAutoOpen(),
                            .rareItem = dropPopupOn};
     switch (backKeyAction(static_cast<int>(key), open)) {
     case BackKeyAction::CloseQuit:
@@ -231,6 +240,12 @@ void GameScene::onKeyReleased(KeyCode key) {
         break;
     case BackKeyAction::CloseNewMedicine:
         removeChildByName("NEWPOPUP");
+        break;
+    case BackKeyAction::HideMixResult:
+        hideMixPopups(false);
+        break;
+    case BackKeyAction::CloseAutoMake:
+        hideMixPopups(true);
         break;
     case BackKeyAction::OpenQuit:
         openQuitDialog();

@@ -29,6 +29,26 @@ void GameScene::herbRestting(int herbNo) {
         pharmacy->addHerb(herbNo);
 }
 
+bool GameScene::mixResultShown() const {
+    const auto* pharmacy = dynamic_cast<const MixLayer*>(mixLayer);
+    return pharmacy != nullptr && pharmacy->resultPopup != nullptr && pharmacy->resultPopup->isVisible();
+}
+
+bool GameScene::mixAutoOpen() const {
+    const auto* pharmacy = dynamic_cast<const MixLayer*>(mixLayer);
+    return pharmacy != nullptr && pharmacy->autoOpen;
+}
+
+void GameScene::hideMixPopups(bool autoMake) {
+    auto* pharmacy = dynamic_cast<MixLayer*>(mixLayer);
+    if (pharmacy == nullptr)
+        return;
+    if (pharmacy->resultPopup != nullptr)
+        pharmacy->resultPopup->visible(false);
+    if (autoMake && pharmacy->autoOpen)
+        pharmacy->RemovePopup();
+}
+
 void GameScene::mixHerbKnown(int herbNo) {
     if (auto* pharmacy = dynamic_cast<MixLayer*>(mixLayer))
         pharmacy->herbKnown(herbNo);

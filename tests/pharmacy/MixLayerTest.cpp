@@ -195,3 +195,30 @@ TEST_F(MixTest, ScreenshotOfThePharmacy) {
 
 } // namespace
 } // namespace marlovex::testing
+
+namespace marlovex::testing {
+namespace {
+
+// The clinic's tab bar and back key close the pharmacy's popups before they do anything else.
+TEST_F(MixTest, TabsAndTheBackKeyCloseThePopupsFirst) {
+    store("UPDATE MedicineTable SET i_perfect = 1 WHERE i_no = 1;");
+    MixLayer& mix = pharmacy();
+    tapNamed(mix, "AUTO");
+    mix.MakeAutoPopup_popup(0);
+    ASSERT_TRUE(mix.resultPopup->isVisible());
+
+    clinic->tabCallback(Tab::Store);
+    EXPECT_FALSE(mix.resultPopup->isVisible());
+    EXPECT_EQ(clinic->selectedTab, static_cast<int>(Tab::Pharmacy)) << "the press only hid the popup";
+
+    mix.MakeAutoPopup_popup(0);
+    clinic->onKeyReleased(KeyCode::Back);
+    EXPECT_FALSE(mix.resultPopup->isVisible());
+    EXPECT_TRUE(mix.autoOpen);
+    clinic->onKeyReleased(KeyCode::Back);
+    EXPECT_FALSE(mix.autoOpen);
+    EXPECT_EQ(mix.autoPopup, nullptr);
+}
+
+} // namespace
+} // namespace marlovex::testing
