@@ -201,7 +201,12 @@ void GameScene::onTouchEnded(const Touch& touch) {
         return;
     if (child("NEWPOPUP") != nullptr)
         return;
-    // The pharmacy's result popup and the physician's profile come first, once they exist.
+    // The pharmacy's result popup comes first: a tap anywhere on the clinic only hides it. The physician's profile
+    // joins here once it exists.
+    if (mixResultShown()) {
+        hideMixPopups(false);
+        return;
+    }
     if (!questOn && child("SAVEPOPUPS") == nullptr)
         tapQueuePatient(touch.location);
     // Then, each with its own screen: the house-call patient; the ward's bed bases, visitor and in-patients;

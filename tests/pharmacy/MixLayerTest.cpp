@@ -212,6 +212,10 @@ TEST_F(MixTest, TabsAndTheBackKeyCloseThePopupsFirst) {
     EXPECT_EQ(clinic->selectedTab, static_cast<int>(Tab::Pharmacy)) << "the press only hid the popup";
 
     mix.MakeAutoPopup_popup(0);
+    clinic->onTouchEnded(Touch{.location = {540, 1700}});
+    EXPECT_FALSE(mix.resultPopup->isVisible()) << "a tap on the front room only hides it";
+
+    mix.MakeAutoPopup_popup(0);
     clinic->onKeyReleased(KeyCode::Back);
     EXPECT_FALSE(mix.resultPopup->isVisible());
     EXPECT_TRUE(mix.autoOpen);
