@@ -12,6 +12,7 @@
 #include "pharmacy/MixHost.h"
 #include "progress/Levels.h"
 #include "records/ResultLayer.h"
+#include "supply/SupplyHost.h"
 #include "ui/Hud.h"
 
 #include <array>
@@ -46,6 +47,7 @@
 //   progress/GameSceneFame.cpp     fame, the level-up it may bring, and deaths
 //   progress/GameSceneLevelUp.cpp  the level-up dialog and its close
 //   progress/GameSceneQuests.cpp   achievement events, the quest mark and the title popup
+//   supply/GameSceneSupply.cpp     the store and the herb field: their rooms, the gatherers' work and the bird
 //   pharmacy/GameSceneMix.cpp      the pharmacy tab and what its mixes hand to the clinic
 
 namespace marlovex {
@@ -69,6 +71,7 @@ class GameScene : public Layer,
                   public ConsultHost,
                   public SavesHost,
                   public ResultHost,
+                  public SupplyHost,
                   public MixHost {
 public:
     // ---- creation (GameScene.cpp) ----------------------------------------------------------------------------
@@ -231,6 +234,22 @@ public:
     void addRecordBook();
     // updateHerbKnow (GameSceneDiscovery.cpp) is the book's way to the save file.
     void resultToast(std::string text) override { showToast(std::move(text)); }
+    // ---- the store and the herb field (supply/GameSceneSupply.cpp) -------------------------------------------
+    /// Builds both rooms, hidden.
+    void addSupplyRooms();
+    /// The herb field's tab is entered (true) or left (false).
+    void showHerbField(bool shown);
+    /// The store's herb rows show these herbs' adverse effects as known.
+    void storeLearnsHerbs(const std::vector<int>& herbs);
+    /// The store's rows are drawn afresh, as after a costume change that moves the needles' locks.
+    void reloadStore();
+    void supplySound(int effect) override;
+    void spendGold(int cost) override;
+    void supplyToast(std::string text) override;
+    void herbStocked(int herb) override;
+    void bookBought(int book, const std::vector<int>& herbs) override;
+    void gathererEvent() override;
+    void birdTapped(Vec2 at) override;
 
     // ---- the pharmacy (pharmacy/GameSceneMix.cpp) -------------------------------------------------------------
     /// Builds the pharmacy, hidden, as mixLayer.

@@ -26,7 +26,8 @@ void GameScene::makeNewMedicine(int recipeNo) {
     if (!db.updateHerb(recipe->i_mixherb))
         logError("the herbs of recipe {} could not be marked as known in the save file", recipeNo);
     announceRecipe(*recipe);
-    // STORE and PHARMACY: their herb lists show the recipe's adverse effects as known here once those rooms exist.
+    storeLearnsHerbs(recipe->i_mixherb);
+    // PHARMACY: its herb list shows the recipe's adverse effects as known here once that room exists.
 }
 
 void GameScene::perfectSetting(int recipeNo) {
@@ -87,9 +88,9 @@ int GameScene::checkPerfect(int recipeNo) const {
 }
 
 void GameScene::updateHerbKnow(int recordNo, int herbNo) {
-    // STORE: the herb shows as known in its list here once that room exists.
     if (!db.updatesResult(recordNo, herbNo))
         logError("death record {} or herb {} could not be updated in the save file", recordNo, herbNo);
+    storeLearnsHerbs({herbNo});
     mixHerbKnown(herbNo);
 }
 

@@ -16,6 +16,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Menu.h"
+#include "supply/GetitemLayer.h"
 #include "ui/TabBar.h"
 
 #include <array>
@@ -165,6 +166,10 @@ void GameScene::tabCallback(Tab tab) {
         mixTabChanged(true);
     if (Node* room = rooms[static_cast<std::size_t>(next)])
         room->visible(true);
+    if (tab == Tab::HerbField)
+        showHerbField(true);
+    else if (selectedTab == static_cast<int>(Tab::HerbField))
+        showHerbField(false);
     if (tab == Tab::RecordBook && shown(tutorialArrow))
         tutorialArrow->visible(false);
     showStopIcon(tab != Tab::Ward);
@@ -209,8 +214,10 @@ void GameScene::onTouchEnded(const Touch& touch) {
     }
     if (!questOn && child("SAVEPOPUPS") == nullptr)
         tapQueuePatient(touch.location);
-    // Then, each with its own screen: the house-call patient; the ward's bed bases, visitor and in-patients;
-    // the herb field's gatherers.
+    // Then, each with its own screen: the house-call patient; the ward's bed bases, visitor and in-patients.
+    if (tabIndex == static_cast<int>(Tab::HerbField))
+        if (auto* field = dynamic_cast<GetitemLayer*>(getitemLayer))
+            field->tapAt(touch.location);
 }
 
 void GameScene::onKeyReleased(KeyCode key) {

@@ -9,6 +9,7 @@
 #include "engine/core/Director.h"
 #include "engine/platform/Clock.h"
 #include "engine/render/NineSlice.h"
+#include "supply/GetitemLayer.h"
 #include "ui/SpeechBubble.h"
 
 #include <cstdint>
@@ -62,9 +63,9 @@ void GameScene::update(float) {
         logDebug("makePatient Start");
         makePatient();
     }
-    if (due.bird) {
-        // The herb field sends its bird over, whichever tab is shown, once the field is built.
-    }
+    if (due.bird)
+        if (auto* field = dynamic_cast<GetitemLayer*>(getitemLayer))
+            field->makeBird();
     if (due.speedHint)
         showSpeedHint(false);
     if (due.second)
@@ -97,8 +98,9 @@ void GameScene::oneSecondStep() {
         Player::u_gold = 0;
         db.updateResetGold();
     }
+    if (auto* field = dynamic_cast<GetitemLayer*>(getitemLayer))
+        field->workStep(Director::get().random(), [this](int rarity) { return db.getHerb(rarity); });
     const int visitorRoll = Director::get().random().roll(0, kVisitorRollMax);
-    // The gatherers' second of work joins here with the herb field.
     if (visitorArrives(visitorRoll, visitorThreshold, visitorOn, Player::u_back)) {
         // The visitor and its offer (drawVisitor) walk in here with the visitor's sprite; until it exists no one
         // comes, so no house call is offered without someone to offer it.

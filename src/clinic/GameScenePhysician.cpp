@@ -33,6 +33,8 @@ void GameScene::registerVelmun() {
 }
 
 void GameScene::changeVelmun() {
+    // The needles' locks in the store follow the costume worn.
+    reloadStore();
     velmun->stopAllActions();
     const std::size_t costume = wornCostume();
     const Ptr<Animation> animation = registeredAnimation(velmunName(costume));
@@ -40,7 +42,6 @@ void GameScene::changeVelmun() {
         return;
     animation->delay = Player::velmundelay[costume];
     loopAnimation(*velmun, animation);
-    // The store's table shows the costume worn; it reloads here once the store exists.
 }
 
 } // namespace marlovex

@@ -38,6 +38,7 @@ void GameScene::initUI() {
     // The rooms and popups of the tabs come here, once their screens exist (see the header).
     addConsultation();
     addRecordBook();
+    addSupplyRooms();
     auto dim = marlovex::create<ColourLayer>(kDim, visibleSize);
     dim->visible(false);
     dimLayer = dim.get();

@@ -28,11 +28,12 @@ namespace marlovex::testing {
 
 class ClinicTest : public ::testing::Test {
 protected:
-    static constexpr std::array<std::string_view, 14> kSheets{
+    static constexpr std::array<std::string_view, 15> kSheets{
         "ui/lastimg.plist", "character/velmun_costume.plist", "ui/velmunui.plist", "ui/another_img.plist",
         "ui/questbtn.plist", "ui/danup.plist", "ui/tutorial_last.plist", "ui/popup_img.plist", "ui/deathnote.plist",
+        "ui/sickshop.plist", "ui/herb_img.plist", "ui/symptom_img.plist", "ui/yakchoui.plist", "ui/storeimg.plist",
         // The pharmacy, built hidden with the clinic.
-        "ui/jejosil_img.plist", "ui/herb_img.plist", "ui/storeimg.plist", "ui/sickshop.plist", "ui/symptom_img.plist"};
+        "ui/jejosil_img.plist"};
 
     struct SharedLook {
         std::string_view name;

@@ -143,7 +143,8 @@ TEST_F(MixTest, ColourFilterAndAHerbObtained) {
     mix.addHerb(30);
     EXPECT_EQ(mix.colorFilter.chosen, 0);
     EXPECT_EQ(numbers(mix.shownHerbs), (std::vector<int>{30, 4, 17}));
-    mix.addHerb(17);
+    // The clinic hands every herb the store sells on to the pharmacy.
+    clinic->herbStocked(17);
     EXPECT_EQ(numbers(mix.shownHerbs), (std::vector<int>{17, 30, 4}));
     EXPECT_EQ(mix.herbList[0]->i_have, 5);
     EXPECT_EQ(mix.herbTable->numberOfCells(), 2);

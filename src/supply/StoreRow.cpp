@@ -1,0 +1,232 @@
+#include "supply/StoreRow.h"
+
+#include "data/Numbering.h"
+#include "data/imageController.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Sprite.h"
+#include "engine/text/CharMapLabel.h"
+#include "engine/text/Label.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/TableView.h"
+#include "supply/BuyPopup.h"
+
+#include <fmt/format.h>
+
+#include <cstddef>
+#include <functional>
+
+namespace marlovex {
+
+namespace {
+
+constexpr float kScale = 5;
+constexpr int kPictureTag = 0;
+constexpr int kCoinTag = 1;
+constexpr int kSymptomTag = 2;
+constexpr int kAdverseTag = 3;
+constexpr int kPriceTag = 5;
+constexpr int kNameTag = 100;
+constexpr int kDescriptionTag = 101;
+constexpr int kColourTag = 999;
+/// Where the buy button begins, which the row's texts stop short of.
+constexpr float kTextRight = 640;
+/// Lock and colour mark lie over the rest of the row.
+constexpr int kOverRow = 1;
+
+const std::string kDigits = "ui/effects/questlist_number_01.png";
+const std::string kCountDigits = "ui/shop_buypop_num.png";
+constexpr Colour kShadow{0, 0, 0, 200};
+
+CharMapLabel& addDigits(Node& parent, const std::string& sheet, int width, int text) {
+    auto& digits = parent.add<CharMapLabel>(std::to_string(text), sheet, width, 7, U'0');
+    digits.scale(kScale);
+    return digits;
+}
+
+Label& addText(Node& parent, std::string text, float size) {
+    auto& label = parent.add<Label>(std::move(text), size);
+    label.textColour(kWhite);
+    return label;
+}
+
+Label& addShadowed(Node& parent, std::string text, float size) {
+    Label& label = addText(parent, std::move(text), size);
+    label.shadow(kShadow, {-2, 2}, 2);
+    return label;
+}
+
+std::string bookDescription(int disease) {
+    const auto code = static_cast<std::size_t>(disease);
+    const std::string_view name = code < imageController::_condition.size() ? imageController::_condition[code] : "";
+    return fmt::format("{}의 치료 탕약서", name);
+}
+
+Picture bookPicture(int level) {
+    return frame(fmt::format("medicalbook_{:02d}.png", level));
+}
+
+Picture needlePicture(int number) {
+    return frame(fmt::format("neddle_{:02d}.png", number));
+}
+
+Picture herbPicture(int number) {
+    return frame(fmt::format("herb_{}.png", number));
+}
+
+} // namespace
+
+StoreRowContent herbRow(const storetab1& herb) {
+    Picture adverse = frame("symptom_unnone.png");
+    if (herb.adverseKnown == 1)
+        adverse = herb.adverse == kNoAdverse ? frame("unknowadverse.png")
+                                             : frame(fmt::format("adverse_{:02d}.png", herb.adverse));
+    return {.buyTag = herb.number + kBuyTagBase,
+            .picture = herbPicture(herb.number),
+            .name = herb.name,
+            .description = herb.description,
+            .price = herb.price,
+            .marks = HerbMarks{frame(fmt::format("symptom_{:02d}.png", herb.symptom)), std::move(adverse),
+                               frame(fmt::format("shop_colortag_{:02d}.png", herb.colourTag + 1))},
+            .lock = std::nullopt};
+}
+
+StoreRowContent bookRow(const storetab2& book) {
+    return {.buyTag = book.number + kBuyTagBase,
+            .picture = bookPicture(book.level),
+            .name = book.name,
+            .description = bookDescription(book.diseaseCode),
+            .price = book.price,
+            .marks = std::nullopt,
+            .lock = std::nullopt};
+}
+
+StoreRowContent needleRow(const wearItem& needle, int skill) {
+    std::optional<std::string> lock;
+    if (!needleOpen(skill, 0, needle.i_value1, needle.i_rare))
+        lock = needleLockText(needle.i_value1, needle.i_rare);
+    return {.buyTag = needle.i_no + kBuyTagBase,
+            .picture = needlePicture(needle.i_no),
+            .name = needle.i_name,
+            .description = needle.i_content,
+            .price = needle.i_gold,
+            .marks = std::nullopt,
+            .lock = std::move(lock)};
+}
+
+Ptr<TableViewCell> makeStoreRow(std::function<void(Widget&, TouchPhase)> onBuy) {
+    Ptr<TableViewCell> row = create<TableViewCell>();
+    row->add<Sprite>(frame("item_bar_lock.png")).at(455, 100).scale(kScale).order(kOverRow).name("sprLock");
+    auto& lockText = addText(*row, "", 40);
+    lockText.outline(kBlack, 5).at(455, 100).order(kOverRow).name("labelLock");
+    row->add<Sprite>(frame("shop_pannel.png")).anchor(0, 0).at(40, 10).scale(kScale);
+    row->add<Sprite>(frame("spincoin_01.png")).anchor(0, 0.5f).scale(kScale).tag(kCoinTag);
+    addDigits(*row, kDigits, 6, 0).anchor(0, 0.5f).tag(kPriceTag);
+    row->add<Sprite>().anchor(0, 0.5f).at(120, 100).scale(kScale).tag(kPictureTag);
+    auto& buy = row->add<Button>(frame("shop_buy_btn.png"));
+    buy.pressZoom(0.15f).onTouch(std::move(onBuy)).anchor(1, 0.5f).at(840, 100).name("BUY");
+    row->add<Sprite>().at(230, 135).scale(kScale).tag(kSymptomTag);
+    row->add<Sprite>().at(230, 65).scale(kScale).tag(kAdverseTag);
+    row->add<Sprite>().at(33, 140).scale(kScale).order(kOverRow).tag(kColourTag);
+    addText(*row, "", 38).anchor(0, 0.5f).tag(kNameTag);
+    addText(*row, "", 27).anchor(0, 0.5f).tag(kDescriptionTag);
+    for (const int tag : {kSymptomTag, kAdverseTag, kColourTag})
+        row->child(tag)->visible(false);
+    row->child("sprLock")->visible(false);
+    lockText.visible(false);
+    return row;
+}
+
+void fillStoreRow(TableViewCell& row, const StoreRowContent& content, StoreTab tab) {
+    const float x0 = tab == StoreTab::Herbs ? 280 : 200;
+    row.child(kCoinTag)->at(x0, 60);
+    row.child(kPriceTag)->at(x0 + 60, 60);
+    row.child<CharMapLabel>(kPriceTag)->text(std::to_string(content.price));
+    row.child(kNameTag)->at(x0, 155);
+    row.child<Label>(kNameTag)->text(content.name);
+    auto* description = row.child<Label>(kDescriptionTag);
+    description->text(content.description);
+    // A long description is drawn smaller rather than running under the buy button.
+    const float room = kTextRight - x0;
+    const float width = description->contentSize().width;
+    description->at(x0, 110).scale(width > room ? room / width : 1);
+    row.child<Sprite>(kPictureTag)->picture(content.picture);
+    row.child<Button>("BUY")->tag(content.buyTag);
+
+    auto* symptom = row.child<Sprite>(kSymptomTag);
+    auto* adverse = row.child<Sprite>(kAdverseTag);
+    auto* colour = row.child<Sprite>(kColourTag);
+    if (content.marks) {
+        symptom->picture(content.marks->symptom);
+        adverse->picture(content.marks->adverse);
+        colour->picture(content.marks->colour);
+    }
+    for (Sprite* mark : {symptom, adverse, colour})
+        mark->visible(content.marks.has_value());
+
+    const bool locked = content.lock.has_value();
+    row.child("sprLock")->visible(locked);
+    auto* lockText = row.child<Label>("labelLock");
+    lockText->visible(locked);
+    lockText->text(content.lock.value_or(""));
+    row.child<Button>("BUY")->enabled(!locked);
+}
+
+BuyPopupView addBuyPopup(Node& parent, float width, int order, std::function<void(Widget&, TouchPhase)> onButton) {
+    const float centre = width / 2;
+    auto& layer = parent.add<Layer>();
+    layer.order(order).visible(false);
+    BuyPopupView view{&layer, nullptr, nullptr};
+
+    layer.add<Sprite>(frame("quest_base01.png")).at(centre, 850).scale(kScale);
+    auto button = [&](Picture picture, std::string name, float x, float y) -> Button& {
+        auto& made = layer.add<Button>(std::move(picture));
+        made.onTouch(onButton).at(x, y).scale(kScale).name(std::move(name));
+        return made;
+    };
+    button(frame("employ_pop_yes.png"), "OKAY", centre - 280, 675);
+    button(frame("employ_pop_no.png"), "CANCEL", centre + 280, 675);
+    layer.add<Sprite>(frame("shop_buypop_numx.png")).anchor(0.5f, 0).at(centre - 30, 795).scale(kScale).name("NUMBERX");
+    layer.add<Sprite>(frame("spincoin_01.png")).at(centre - 80, 742).scale(kScale);
+    view.countLabel = &addDigits(layer, kCountDigits, 7, kMostUnits);
+    view.countLabel->anchor(0, 0).at(centre - 17, 795);
+    view.priceLabel = &addDigits(layer, kDigits, 6, 5000);
+    view.priceLabel->anchor(0, 0.5f).at(centre - 40, 742);
+    layer.add<Sprite>().anchor(0.5f, 0).at(centre, 980).scale(kScale).name("IMG");
+    addShadowed(layer, "이름입니다", 43).anchor(0.5f, 1).at(centre, 910).name("NAME");
+    addShadowed(layer, "내용입니다.", 40).anchor(0.5f, 1).at(centre, 835).name("ICONTENT");
+    button(file("ui/shop_buypop_pointer.png"), "LEFT", centre - 80, 815).anchor(1, 0.5f);
+    button(file("ui/shop_buypop_pointer.png"), "RIGHT", centre + 150, 815).anchor(0, 0.5f).scaleX(-kScale);
+    return view;
+}
+
+PopupContent herbPopup(const storetab1& herb) {
+    return {herbPicture(herb.number), herb.name, ""};
+}
+
+PopupContent bookPopup(const storetab2& book) {
+    return {bookPicture(book.level), book.name, bookDescription(book.diseaseCode)};
+}
+
+PopupContent needlePopup(const wearItem& needle) {
+    return {needlePicture(needle.i_no), needle.i_name, fmt::format("침 처방시 HP {} 회복!", needle.i_value2)};
+}
+
+void showBuyPopup(BuyPopupView& view, const PopupContent& content, StoreTab tab, int quantity, int cost) {
+    Layer& layer = *view.layer;
+    const bool herbs = tab == StoreTab::Herbs;
+    for (const char* name : {"LEFT", "RIGHT", "NUMBERX"})
+        layer.child(name)->visible(herbs);
+    view.countLabel->visible(herbs);
+    layer.child<Sprite>("IMG")->picture(content.picture);
+    layer.child<Label>("NAME")->text(content.name);
+    layer.child<Label>("ICONTENT")->text(content.description);
+    showBuyQuantity(view, quantity, cost);
+    layer.visible(true);
+}
+
+void showBuyQuantity(BuyPopupView& view, int quantity, int cost) {
+    view.countLabel->text(std::to_string(quantity));
+    view.priceLabel->text(std::to_string(cost));
+}
+
+} // namespace marlovex
