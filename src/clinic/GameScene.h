@@ -9,6 +9,7 @@
 #include "data/dbrw.h"
 #include "data/records.h"
 #include "engine/core/Scene.h"
+#include "pharmacy/MixHost.h"
 #include "progress/Levels.h"
 #include "records/ResultLayer.h"
 #include "supply/SupplyHost.h"
@@ -49,6 +50,7 @@
 //   progress/GameSceneQuests.cpp   achievement events, the quest mark and the title popup
 //   supply/GameSceneSupply.cpp     the store and the herb field: their rooms, the gatherers' work and the bird
 //   ward/GameSceneWard.cpp         the ward room, its bed taps and what its bedding shop asks of the clinic
+//   pharmacy/GameSceneMix.cpp      the pharmacy tab and what its mixes hand to the clinic
 
 namespace marlovex {
 
@@ -74,7 +76,8 @@ class GameScene : public Layer,
                   public SavesHost,
                   public ResultHost,
                   public SupplyHost,
-                  public WardHost {
+                  public WardHost,
+                  public MixHost {
 public:
     // ---- creation (GameScene.cpp) ----------------------------------------------------------------------------
     /// A new scene holding a new clinic layer.
@@ -296,6 +299,21 @@ public:
     std::vector<Ptr<PatientBed>> bedPatients;
     /// The in-patient whose consultation was opened last; cleared whenever it leaves the ward.
     Ptr<PatientBed> feedBed;
+    // ---- the pharmacy (pharmacy/GameSceneMix.cpp) -------------------------------------------------------------
+    /// Builds the pharmacy, hidden, as mixLayer.
+    void addMixLayer();
+    /// The pharmacy tab left or entered.
+    void mixTabChanged(bool entered);
+    /// A herb bought or gathered, its stock stored: the pharmacy lists it first.
+    void herbRestting(int herbNo);
+    bool mixResultShown() const;
+    bool mixAutoOpen() const;
+    /// Hides the pharmacy's result popup and, with `autoMake`, closes its automatic-making list too.
+    void hideMixPopups(bool autoMake);
+    /// The pharmacy learns that a herb's adverse effect is known.
+    void mixHerbKnown(int herbNo);
+    const std::vector<medicine_item>& knownMedicines() const override;
+    void payForHerbs(int cost) override;
 
     // ---- the frame loop (GameSceneLoop.cpp) ------------------------------------------------------------------
     /// Once a frame: stands still while a modal screen is up; otherwise runs the logic tick and the timers.
@@ -350,12 +368,12 @@ public:
     /// A prescription book of this recipe was bought in the store.
     void perfectSetting(int recipeNo);
     /// One dose of a known recipe was made in the pharmacy, which has stored it already.
-    void makeMedicine(int recipeNo);
+    void makeMedicine(int recipeNo) override;
     /// The pharmacy stored a mix of the player's own as row `no`; the texts are its "/"-joined lists.
     void makeDKMedicine(int no, const std::string& symptoms, const std::string& adverse, const std::string& herbs,
-                        const std::string& know, int medicine, int perfect, int count);
+                        const std::string& know, int medicine, int perfect, int count) override;
     /// 1 when the recipe is known, else 0.
-    int checkPerfect(int recipeNo) const;
+    int checkPerfect(int recipeNo) const override;
     /// One herb's adverse effect is learnt and one death record spent on it.
     void updateHerbKnow(int recordNo, int herbNo);
 

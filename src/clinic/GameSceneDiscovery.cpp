@@ -88,10 +88,10 @@ int GameScene::checkPerfect(int recipeNo) const {
 }
 
 void GameScene::updateHerbKnow(int recordNo, int herbNo) {
-    // PHARMACY: the herb shows as known in its list here once that room exists.
     if (!db.updatesResult(recordNo, herbNo))
         logError("death record {} or herb {} could not be updated in the save file", recordNo, herbNo);
     storeLearnsHerbs({herbNo});
+    mixHerbKnown(herbNo);
 }
 
 } // namespace marlovex

@@ -137,16 +137,23 @@ void GameScene::maketoggle(bool automatic) {
 }
 
 void GameScene::tabCallback(Tab tab) {
-    // The pharmacy's result popup counts once the pharmacy exists.
     const Patientpopup* popup = consultation();
     const TabBlockers blockers{.consultationOpen = popup != nullptr && popup->isOpen,
                                .profileVisible = shown(velmunPopup),
+                               .mixResultVisible = mixResultShown(),
                                .houseCallScene = questSceneOn,
                                .levelUpShown = levelUpOn,
                                .rareItemShown = dropPopupOn,
                                .quitVisible = shown(quitLayer)};
-    if (tabPress(blockers) != TabPress::Switch)
+    switch (tabPress(blockers)) {
+    case TabPress::Switch:
+        break;
+    case TabPress::HideMixResult:
+        hideMixPopups(false);
         return;
+    case TabPress::Refuse:
+        return;
+    }
     if (tabBar != nullptr)
         selectTab(*tabBar, tab);
     soundPlay(kTabSound);
@@ -154,6 +161,10 @@ void GameScene::tabCallback(Tab tab) {
     const int next = static_cast<int>(tab);
     tabIndex = next;
     // Each room's own leaving and entering (the pharmacy empties its pot, the herb field its touches) joins here.
+    if (next != selectedTab && selectedTab == static_cast<int>(Tab::Pharmacy))
+        mixTabChanged(false);
+    if (tab == Tab::Pharmacy)
+        mixTabChanged(true);
     if (Node* room = rooms[static_cast<std::size_t>(next)])
         room->visible(true);
     if (tab == Tab::HerbField)
@@ -200,7 +211,12 @@ void GameScene::onTouchEnded(const Touch& touch) {
         return;
     if (child("NEWPOPUP") != nullptr)
         return;
-    // The pharmacy's result popup and the physician's profile come first, once they exist.
+    // The pharmacy's result popup comes first: a tap anywhere on the clinic only hides it. The physician's profile
+    // joins here once it exists.
+    if (mixResultShown()) {
+        hideMixPopups(false);
+        return;
+    }
     if (!questOn && child("SAVEPOPUPS") == nullptr)
         tapQueuePatient(touch.location);
     // Then, each with its own screen: the house-call patient; the ward's bed bases, visitor and in-patients.
@@ -210,7 +226,6 @@ void GameScene::onTouchEnded(const Touch& touch) {
 }
 
 void GameScene::onKeyReleased(KeyCode key) {
-    // The pharmacy's result and auto-make popups count once the pharmacy exists.
     const OpenDialogs open{.quit = shown(quitLayer),
                            .levelUpShown = levelUpOn,
                            .levelUpPlaying = levelUpBusy,
@@ -220,6 +235,8 @@ void GameScene::onKeyReleased(KeyCode key) {
                            .consultation = shown(patientPopup),
                            .bedding = bedRoom() != nullptr && bedRoom()->popupOpen,
                            .newMedicine = child<newPopup>("NEWPOPUP") != nullptr,
+                           .mixResult = mixResultShown(),
+                           .autoMake = mixAutoOpen(),
                            .rareItem = dropPopupOn};
     switch (backKeyAction(static_cast<int>(key), open)) {
     case BackKeyAction::CloseQuit:
@@ -243,6 +260,12 @@ void GameScene::onKeyReleased(KeyCode key) {
         break;
     case BackKeyAction::CloseNewMedicine:
         removeChildByName("NEWPOPUP");
+        break;
+    case BackKeyAction::HideMixResult:
+        hideMixPopups(false);
+        break;
+    case BackKeyAction::CloseAutoMake:
+        hideMixPopups(true);
         break;
     case BackKeyAction::OpenQuit:
         openQuitDialog();

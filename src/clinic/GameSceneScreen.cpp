@@ -44,6 +44,7 @@ void GameScene::initUI() {
     dim->visible(false);
     dimLayer = dim.get();
     addChild(dim, kDimOrder);
+    addMixLayer();
     addTabs();
     addPhysician();
     addHud();

@@ -63,13 +63,15 @@ void GameScene::supplyToast(std::string text) {
     showToast(std::move(text));
 }
 
-void GameScene::herbStocked(int /*herb*/) {
-    // The pharmacy reads the herb's new stock back and lists it first, once the pharmacy's room exists.
+void GameScene::herbStocked(int herb) {
+    // The pharmacy reads the herb's new stock back and lists it first.
+    herbRestting(herb);
 }
 
-void GameScene::bookBought(int book, const std::vector<int>& /*herbs*/) {
+void GameScene::bookBought(int book, const std::vector<int>& herbs) {
     perfectSetting(book);
-    // The pharmacy's herb list learns the herbs' adverse effects here, once the pharmacy's room exists.
+    for (const int herb : herbs)
+        mixHerbKnown(herb);
 }
 
 void GameScene::gathererEvent() {

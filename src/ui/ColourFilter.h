@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/ui/Widget.h"
+
 #include <array>
 #include <cstddef>
 #include <string>
@@ -38,5 +40,21 @@ std::vector<std::size_t> colourFiltered(const std::vector<Item>& items, int filt
 
 /// The picture a button shows: the chosen one looks pressed.
 std::string colourButtonPicture(int filter, bool chosen);
+
+class Button;
+
+/// The row of buttons on a screen, in the order of the filters they stand for, and the filter chosen.
+struct ColourFilter {
+    std::vector<Button*> buttons;
+    int chosen = kEveryColour;
+
+    /// Shows button k as chosen and the one chosen before as idle.
+    void choose(int k);
+    /// The filter a button of the row stands for, or -1.
+    int positionOf(const Widget& button) const;
+};
+
+/// Adds the row to `parent` at height y about centreX, "btn_all" chosen.
+ColourFilter addColourFilter(Node& parent, float centreX, float y, int order, const Widget::TouchHandler& onTouch);
 
 } // namespace marlovex

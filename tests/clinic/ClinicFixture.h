@@ -28,15 +28,13 @@ namespace marlovex::testing {
 
 class ClinicTest : public ::testing::Test {
 protected:
-    static constexpr std::array<std::string_view, 15> kSheets{
-        "ui/lastimg.plist",       "character/velmun_costume.plist",
-        "ui/velmunui.plist",      "ui/another_img.plist",
-        "ui/questbtn.plist",      "ui/danup.plist",
-        "ui/tutorial_last.plist", "ui/popup_img.plist",
-        "ui/deathnote.plist",     "ui/sickshop.plist",
-        "ui/herb_img.plist",      "ui/symptom_img.plist",
-        "ui/yakchoui.plist",      "ui/storeimg.plist",
-        "ui/bedroom_img.plist"};
+    static constexpr std::array<std::string_view, 16> kSheets{
+        "ui/lastimg.plist", "character/velmun_costume.plist", "ui/velmunui.plist", "ui/another_img.plist",
+        "ui/questbtn.plist", "ui/danup.plist", "ui/tutorial_last.plist", "ui/popup_img.plist", "ui/deathnote.plist",
+        "ui/sickshop.plist", "ui/herb_img.plist", "ui/symptom_img.plist", "ui/yakchoui.plist", "ui/storeimg.plist",
+        "ui/bedroom_img.plist",
+        // The pharmacy, built hidden with the clinic.
+        "ui/jejosil_img.plist"};
 
     struct SharedLook {
         std::string_view name;
@@ -44,10 +42,11 @@ protected:
         int frames;
     };
     /// The registered animations that the HUD plays; loading registers them in the game.
-    static constexpr std::array<SharedLook, 4> kHudLooks{{{"fameicon", "feme_icon_{:02d}.png", 14},
+    static constexpr std::array<SharedLook, 5> kHudLooks{{{"fameicon", "feme_icon_{:02d}.png", 14},
                                                           {"spincoin", "spincoin_{:02d}.png", 6},
                                                           {"death", "death_{:02d}.png", 11},
-                                                          {"maxlevel", "levelmax_{:02d}.png", 8}}};
+                                                          {"maxlevel", "levelmax_{:02d}.png", 8},
+                                                          {"makepopup", "medicine_make_popupbase_{:02d}.png", 9}}};
 
     void SetUp() override {
         setWritableDirectory(directory.path.string() + "/");
@@ -66,6 +65,8 @@ protected:
     }
 
     void TearDown() override {
+        // The clinic's pictures go before the renderer that made their textures.
+        clinic.reset();
         director.reset();
         graphics.reset();
         setWritableDirectory("");

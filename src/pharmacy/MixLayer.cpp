@@ -1,0 +1,217 @@
+#include "pharmacy/MixLayer.h"
+
+#include "data/Database.h"
+#include "engine/action/Actions.h"
+#include "engine/core/Director.h"
+#include "engine/render/AnimationCache.h"
+#include "engine/render/DrawNode.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
+#include "pharmacy/MixHost.h"
+#include "ui/HerbCell.h"
+#include "ui/Looks.h"
+
+#include <algorithm>
+
+namespace marlovex {
+namespace {
+
+constexpr float kPressZoom = -0.15f;
+constexpr int kButtonSound = 0;
+
+Ptr<Action> looped(std::string_view pattern, int frames, float delay) {
+    return repeatForever(animate(numberedFrames(pattern, 1, frames, delay)));
+}
+
+} // namespace
+
+bool MixLayer::init() {
+    return init(saveFilePath());
+}
+
+bool MixLayer::init(std::string path) {
+    if (!Layer::init())
+        return false;
+    visibleSize = Director::get().visibleSize();
+    mixDbrw = mix_dbrw(std::move(path));
+    herbList = mixDbrw.selectHerbItem();
+    shownHerbs = herbList;
+    recipes = mixDbrw.selectMixItem();
+    addBackdrop();
+    addResultPopup();
+    addPot();
+    addButtons();
+    addHerbTable();
+    return true;
+}
+
+void MixLayer::addBackdrop() {
+    const float w = visibleSize.width;
+    const float h = visibleSize.height;
+    add<Sprite>(file("background/mix_back.png")).anchor(0.5f, 1).at(w / 2, h - 545).order(0);
+    add<DrawNode>().fillRect({0, 766}, {w, 1294}, Colour{0, 0, 0, 153}).order(0);
+    add<Sprite>(file("ui/mix_sidebar.png")).anchor(0.5f, 1).at(w / 2, h - 545).order(4);
+}
+
+void MixLayer::addPot() {
+    const float w = visibleSize.width;
+    Ptr<Animation> smog = numberedFrames("smoke_{:02d}.png", 1, 4, 0.15f);
+    Director::get().animations().add("SMOG_ANIM", smog);
+    add<Sprite>(frame("smoke_01.png"))
+        .anchor(0.5f, 0)
+        .at(w / 2 - 60, 500)
+        .scale(kPixelScale)
+        .order(2)
+        .run(repeatForever(animate(smog)));
+    add<Sprite>(file("ui/pot_01.png")).anchor(0.5f, 0.5f).at(w / 2, 450).scale(kPixelScale).order(3);
+    add<Sprite>(file("ui/pot_02.png")).anchor(0.5f, 0.5f).at(w / 2, 450).scale(kPixelScale).order(1);
+    add<Sprite>(frame("potfloor_01.png"))
+        .anchor(0.5f, 0.5f)
+        .at(w / 2, 200)
+        .scale(kPixelScale)
+        .order(2)
+        .run(looped("potfloor_{:02d}.png", 2, 0.3f));
+    add<Sprite>(frame("makemedi_herb_view_base.png"))
+        .anchor(0.5f, 0.5f)
+        .at(w / 2 - 40, 500)
+        .scale(kPixelScale)
+        .order(10);
+}
+
+void MixLayer::addButtons() {
+    const float w = visibleSize.width;
+    const Widget::TouchHandler named = handler(&MixLayer::touchMixEvent);
+    auto& mix =
+        add<Button>(frame("make_medi_btn.png"), frame("make_medi_btn_push.png"), frame("make_medi_btn_push.png"));
+    mix.name("MIX");
+    mix.anchor(0.5f, 0.5f).at(w / 2 - 42, 354).scale(kPixelScale).order(10);
+    mix.onTouch(named);
+    auto& automatic = add<Button>(frame("automake_btn.png"));
+    automatic.pressZoom(kPressZoom).name("AUTO");
+    automatic.anchor(0.5f, 0.5f).at(w / 2 + 380, 250).scale(kPixelScale).order(5);
+    automatic.onTouch(named);
+    colorFilter = addColourFilter(*this, w / 2, 1328, 10, handler(&MixLayer::btnEvent));
+}
+
+void MixLayer::addHerbTable() {
+    herbTable = create<TableView>(Size{950, 580}, ScrollDirection::Horizontal);
+    herbTable->name("TABLE");
+    herbTable->at(visibleSize.width / 2 - 475, 780);
+    herbTable->dataSource(weak<MixLayer>());
+    herbTable->delegate(weak<MixLayer>());
+    addChild(herbTable, 0);
+    herbTable->reloadData();
+}
+
+void MixLayer::addResultPopup() {
+    const float w = visibleSize.width;
+    auto& popup = add<Layer>();
+    popup.order(11);
+    popup.visible(false);
+    resultPopup = &popup;
+    auto& base = popup.add<Sprite>(frame("medicine_make_popupbase_01.png"));
+    base.anchor(0.5f, 0.5f).at(w / 2, 800).scale(kPixelScale);
+    loopAnimation(base, registeredAnimation("makepopup"));
+    popup.add<Layer>().name("INNERLAYER");
+    auto& close = popup.add<Button>(frame("popup_gold_exit.png"));
+    close.pressZoom(kPressZoom).name("GOLDCLOSE");
+    close.anchor(0.5f, 0.5f).at(w / 2 + 300, 975).scale(kPixelScale);
+    close.onTouch(handler(&MixLayer::touchMixEvent));
+}
+
+Widget::TouchHandler MixLayer::handler(void (MixLayer::*member)(Widget&, TouchPhase)) {
+    return [layer = weak<MixLayer>(), member](Widget& sender, TouchPhase phase) {
+        if (Ptr<MixLayer> self = layer.lock())
+            ((*self).*member)(sender, phase);
+    };
+}
+
+MixHost* MixLayer::host() {
+    return ancestor<MixHost>();
+}
+
+void MixLayer::toast(const std::string& text) {
+    if (MixHost* scene = host())
+        scene->showToast(text);
+}
+
+Vec2 MixLayer::floatBack() const {
+    return {visibleSize.width / 2 - 40, 800};
+}
+
+void MixLayer::showHerbs() {
+    shownHerbs = filterHerbs(herbList, colorFilter.chosen);
+    if (herbTable)
+        herbTable->reloadData();
+}
+
+void MixLayer::herbKnown(int herbNo) {
+    for (const HerbRef& herb : herbList)
+        if (herb->i_no == herbNo)
+            herb->i_knowadverse = 1;
+    if (herbTable)
+        herbTable->reloadData();
+}
+
+void MixLayer::touchMixEvent(Widget& sender, TouchPhase phase) {
+    if (phase != TouchPhase::Ended)
+        return;
+    const std::string& name = sender.name();
+    if (name == "MIX") {
+        makeSound(kButtonSound);
+        checkAlgorysm();
+    } else if (name == "GOLDCLOSE") {
+        makeSound(kButtonSound);
+        hideResult();
+    } else if (name == "AUTO") {
+        if (!autoOpen) {
+            makeSound(kButtonSound);
+            MakeAutoPopup();
+        }
+    } else if (name == "EXIT") {
+        makeSound(kButtonSound);
+        RemovePopup();
+        hideResult();
+    } else if (name == "AUTOMIX") {
+        if (!resultShowing()) {
+            makeSound(kButtonSound);
+            MakeAutoPopup_popup(sender.tag());
+        }
+    } else if (name == "MIXAUTO") {
+        makeAuto();
+    }
+}
+
+void MixLayer::btnEvent(Widget& sender, TouchPhase phase) {
+    if (phase != TouchPhase::Ended)
+        return;
+    makeSound(kButtonSound);
+    colorFilter.choose(colorFilter.positionOf(sender));
+    showHerbs();
+}
+
+void MixLayer::setHideLayer(bool hide) {
+    if (hide)
+        return;
+    emptyBack();
+}
+
+void MixLayer::addHerb(int herbNo) {
+    colorFilter.choose(kEveryColour);
+    const auto found =
+        std::find_if(herbList.begin(), herbList.end(), [&](const HerbRef& herb) { return herb->i_no == herbNo; });
+    HerbRef herb;
+    if (found != herbList.end()) {
+        herb = *found;
+        herb->i_have = mixDbrw.selectItemCount(herbNo);
+        herbList.erase(found);
+    } else {
+        herb = mixDbrw.selectItem(herbNo);
+        if (!herb)
+            return;
+    }
+    herbList.insert(herbList.begin(), herb);
+    showHerbs();
+}
+
+} // namespace marlovex
