@@ -1,5 +1,6 @@
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
+#include "engine/base/MissingAssets.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Services.h"
@@ -281,18 +282,22 @@ TEST(SkeletonTest, MissingOrDamagedFilesStillEnd) {
         const char* skeleton;
         const char* atlas;
         const char* named;
+        /// A file that is not there is a missing asset; a damaged one only an error.
+        std::vector<std::string> missing;
     };
-    for (const Case& test :
-         {Case{"ui/gone.json", "ui/good.atlas", "ui/gone.json"}, Case{"ui/good.json", "ui/gone.atlas", "ui/gone.atlas"},
-          Case{"ui/broken.json", "ui/good.atlas", "ui/broken.json"},
-          Case{"ui/good.json", "ui/broken.atlas", "ui/broken.atlas"}}) {
+    for (const Case& test : {Case{"ui/gone.json", "ui/good.atlas", "ui/gone.json", {"ui/gone.json"}},
+                             Case{"ui/good.json", "ui/gone.atlas", "ui/gone.atlas", {"ui/gone.atlas"}},
+                             Case{"ui/broken.json", "ui/good.atlas", "ui/broken.json", {}},
+                             Case{"ui/good.json", "ui/broken.atlas", "ui/broken.atlas", {}}}) {
         SCOPED_TRACE(test.named);
         ErrorRecorder errors;
+        missingAssets::take();
         const auto data = loadSkeleton(test.skeleton, test.atlas);
         EXPECT_EQ(data, nullptr);
         const auto lines = errors.take();
         ASSERT_EQ(lines.size(), 1u);
         EXPECT_NE(lines[0].find(test.named), std::string::npos) << lines[0];
+        EXPECT_EQ(missingAssets::take(), test.missing);
 
         AnimationState state(data);
         std::vector<std::string> heard;

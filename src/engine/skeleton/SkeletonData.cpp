@@ -2,6 +2,7 @@
 
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
+#include "engine/base/MissingAssets.h"
 
 #include <nlohmann/json.hpp>
 
@@ -410,13 +411,17 @@ Ptr<const SkeletonData> loadSkeleton(std::string_view skeletonName, std::string_
     std::string faulty(atlasName);
     try {
         const auto atlasText = readWholeFile(assetPath(atlasName));
-        if (!atlasText)
+        if (!atlasText) {
+            missingAssets::report(std::string(atlasName));
             throw SkeletonFormatError("cannot be read");
+        }
         const Atlas atlas = parseAtlas(*atlasText);
         faulty = skeletonName;
         const auto skeletonText = readWholeFile(assetPath(skeletonName));
-        if (!skeletonText)
+        if (!skeletonText) {
+            missingAssets::report(std::string(skeletonName));
             throw SkeletonFormatError("cannot be read");
+        }
         auto skeleton = std::make_shared<SkeletonData>(parseSkeleton(*skeletonText, atlas));
         skeleton->texture = siblingAsset(atlasName, atlas.texture);
         return skeleton;
