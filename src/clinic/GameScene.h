@@ -299,6 +299,53 @@ public:
     std::vector<Ptr<PatientBed>> bedPatients;
     /// The in-patient whose consultation was opened last; cleared whenever it leaves the ward.
     Ptr<PatientBed> feedBed;
+
+    // ---- the visitor and house calls (progress/GameSceneVisitor.cpp, progress/GameSceneHouseCall.cpp) ---------
+    // A visitor walks in now and then from the second clinic step on; accepted, it sends the physician on a house
+    // call: a village in the ward's borrowed beds, or a gentry or palace patient in a scene of its own
+    // (questSceneOn; progress/GameSceneQuestScene.cpp builds and takes down that scene and drives its patient).
+    /// The visitor step of the one-second step: a new visitor by the roll, and the removal of one who has left.
+    void visitorStep(int roll);
+    /// The tap on the waiting visitor opens its dialog; true when it did.
+    bool tapVisitor(Vec2 point);
+    /// The visitor dialog's answers, and its closing by the back key.
+    void acceptVisitor();
+    void refuseVisitor();
+    void closeVisitorDialog();
+    /// The fade into the accepted house call.
+    void makeQuestPopup();
+    /// The switch-over at the darkest point of that fade; nothing while a house call runs.
+    void OutQuest();
+    /// The village call: the ward's own in-patients set aside and the village's patients in borrowed beds.
+    void OutQuestOne(int variant);
+    /// The house-call steps of the logic tick: the decision, its result screen and the scene patient's steps.
+    void houseCallStep();
+    /// The darkest point of the result screen: a win is paid, and the clinic is as it was before the call.
+    void RemoveQuest();
+    /// The tap on a village patient on the ward tab; true when the tap ended there.
+    bool tapVillagePatient(Vec2 point);
+    /// The accepted house call stands between "OKAY" and its switch-over: no consultation opens.
+    bool houseCallStarting() const { return questTransition == 1 && !questOn; }
+
+    /// The visitor on screen; null when there is none.
+    Ptr<Sprite> qman;
+    /// The running call's kind, variant and reward, as they were at "OKAY".
+    int questVariant = 0;
+    int questReward = 0;
+    /// 0 none, 1 won, 2 lost: read at the end of the call.
+    int questResult = 0;
+    /// The result is decided; pending until its screen starts.
+    bool questSettled = false;
+    bool questWon = false;
+    bool questLost = false;
+    /// 1 while the ward's drift is held: the fade-in, the whole of a gentry or palace call, and the result screen.
+    int questTransition = 0;
+    /// The one patient of a gentry or palace call.
+    Ptr<PatientBed> questBed;
+    /// The clinic's own in-patients, set aside during a village call.
+    std::vector<Ptr<PatientBed>> keptBedPatients;
+    /// The village's patients by variant.
+    static constexpr std::array<int, 4> houseCallPatients{4, 5, 6, 8};
     // ---- the pharmacy (pharmacy/GameSceneMix.cpp) -------------------------------------------------------------
     /// Builds the pharmacy, hidden, as mixLayer.
     void addMixLayer();
