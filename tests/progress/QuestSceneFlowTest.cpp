@@ -3,6 +3,8 @@
 #include "data/Player.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Menu.h"
+#include "engine/ui/TableView.h"
+#include "supply/StoreLayer.h"
 #include "ui/TabBar.h"
 #include "ward/BedRoomLayer.h"
 
@@ -215,6 +217,13 @@ TEST_F(QuestSceneTest, ThePalaceStaysWhereItIsAndItsPanelsAnswerUntilTheEnd) {
     EXPECT_EQ(scene().position(), Vec2(0, 0));
     EXPECT_EQ(patient().touchRect, resting);
     ASSERT_TRUE(shot(shotPath("questscene_palace_store.png")));
+    // The panel is the store as on its own tab: a row's buy button opens its popup.
+    auto& shop = *clinic->child<StoreLayer>("STORE_LAYER");
+    TableViewCell* row = shop.tableView->cellAtIndex(0);
+    ASSERT_NE(row, nullptr);
+    tapAt(row->child("BUY")->worldBox().centre());
+    EXPECT_TRUE(shop.popupView.layer->isVisible());
+    shop.popupView.layer->visible(false);
     press("Q_MIXX");
     wait(0.5);
     EXPECT_EQ(clinic->mixLayer->position(), Vec2(0, 0));
