@@ -48,6 +48,7 @@
 //   progress/GameSceneFame.cpp     fame, the level-up it may bring, and deaths
 //   progress/GameSceneLevelUp.cpp  the level-up dialog and its close
 //   progress/GameSceneQuests.cpp   achievement events, the quest mark and the title popup
+//   progress/GameSceneQuestScene.cpp  the gentry's and the palace's house-call scenes, their patient and panels
 //   supply/GameSceneSupply.cpp     the store and the herb field: their rooms, the gatherers' work and the bird
 //   ward/GameSceneWard.cpp         the ward room, its bed taps and what its bedding shop asks of the clinic
 //   pharmacy/GameSceneMix.cpp      the pharmacy tab and what its mixes hand to the clinic
