@@ -100,10 +100,10 @@ void GameScene::touchEvent(Widget& sender, TouchPhase phase) {
             savePopups->visible(false);
         if (shown(bedMarker))
             bedMarker->visible(false);
-    } else if (name == "OKAY" || name == "CANCEL") {
-        // The visitor's accept and refusal (the house-call popup, the visitor's walk) join here with the visitor.
-        if (questDialog != nullptr)
-            questDialog->visible(false);
+    } else if (name == "OKAY") {
+        acceptVisitor();
+    } else if (name == "CANCEL") {
+        refuseVisitor();
     } else if (name == "BTNS") {
         if (Node* popup = sender.parent())
             popup->removeFromParent();
@@ -217,9 +217,10 @@ void GameScene::onTouchEnded(const Touch& touch) {
         hideMixPopups(false);
         return;
     }
-    if (!questOn && child("SAVEPOPUPS") == nullptr)
+    if (!questOn && !houseCallStarting() && child("SAVEPOPUPS") == nullptr)
         tapQueuePatient(touch.location);
-    // Then, each with its own screen: the house-call patient; the ward's bed bases, visitor and in-patients.
+    if (tabIndex == static_cast<int>(Tab::Ward) && (tapVillagePatient(touch.location) || tapVisitor(touch.location)))
+        return;
     if (tabIndex == static_cast<int>(Tab::HerbField))
         if (auto* field = dynamic_cast<GetitemLayer*>(getitemLayer))
             field->tapAt(touch.location);
@@ -246,7 +247,7 @@ void GameScene::onKeyReleased(KeyCode key) {
         closeLevelUp();
         break;
     case BackKeyAction::HideVisitorDialog:
-        questDialog->visible(false);
+        closeVisitorDialog();
         break;
     case BackKeyAction::CloseSavedAttempts:
         child<newsavesPopup>("SAVEPOPUPS")->removePopup();
