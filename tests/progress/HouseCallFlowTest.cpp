@@ -148,3 +148,23 @@ TEST_F(VillageCallTest, AWinThatCannotBeStoredPaysNothingAndSaysSo) {
 
 } // namespace
 } // namespace marlovex::testing
+
+namespace marlovex::testing {
+namespace {
+
+TEST_F(VillageCallTest, ARestartDuringACallBringsBackOnlyTheClinicsOwnInPatients) {
+    openWithInPatient();
+    goOnVillageCall(3);
+    ASSERT_EQ(clinic->bedPatients.size(), 8u);
+    EXPECT_FLOAT_EQ(clinic->bedPatients[7]->fallRate, lossCut(4));
+    EXPECT_EQ(ward().bedState[8], 0);
+    open();
+    EXPECT_FALSE(clinic->questOn);
+    ASSERT_EQ(clinic->bedPatients.size(), 1u);
+    EXPECT_EQ(clinic->bedPatients[0]->patient->p_no, 40);
+    EXPECT_EQ(ward().bedCount, 1);
+    EXPECT_FALSE(ward().questMode);
+}
+
+} // namespace
+} // namespace marlovex::testing
