@@ -58,6 +58,7 @@ namespace marlovex {
 class BedRoomLayer;
 class PatientBed;
 struct SceneCallLook;
+class Qman;
 class Button;
 class ColourLayer;
 class Menu;
@@ -326,11 +327,17 @@ public:
     void RemoveQuest();
     /// The tap on a village patient on the ward tab; true when the tap ended there.
     bool tapVillagePatient(Vec2 point);
+    /// A won call's reward, achievement and main quest, and a gentry's or the king's rare gift.
+    void payHouseCall();
+    /// Ends what the call's patients still had under way: doses, their spotlight, a discharge and the locks.
+    void endHouseCallDoses();
+    /// A dose, its outcome or a discharge is under way, or the consultation is open: "OKAY" waits for it.
+    bool treatmentPending() const;
     /// The accepted house call stands between "OKAY" and its switch-over: no consultation opens.
     bool houseCallStarting() const { return questTransition == 1 && !questOn; }
 
     /// The visitor on screen; null when there is none.
-    Ptr<Sprite> qman;
+    Ptr<Qman> qman;
     /// The running call's kind, variant and reward, as they were at "OKAY".
     int questVariant = 0;
     int questReward = 0;
@@ -346,6 +353,9 @@ public:
     Ptr<PatientBed> questBed;
     /// The clinic's own in-patients, set aside during a village call.
     std::vector<Ptr<PatientBed>> keptBedPatients;
+    /// Outcome effects of in-patients' doses still playing; each settles its patient at its end.
+    int bedEffectsShowing = 0;
+    void bedEffectEnded();
     /// The village's patients by variant.
     static constexpr std::array<int, 4> houseCallPatients{4, 5, 6, 8};
 

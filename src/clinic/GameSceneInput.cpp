@@ -103,10 +103,10 @@ void GameScene::touchEvent(Widget& sender, TouchPhase phase) {
             bedMarker->visible(false);
     } else if (panelOfButton(name) != Panel::None) {
         questPanelPress(sender);
-    } else if (name == "OKAY" || name == "CANCEL") {
-        // The visitor's accept and refusal (the house-call popup, the visitor's walk) join here with the visitor.
-        if (questDialog != nullptr)
-            questDialog->visible(false);
+    } else if (name == "OKAY") {
+        acceptVisitor();
+    } else if (name == "CANCEL") {
+        refuseVisitor();
     } else if (name == "BTNS") {
         if (Node* popup = sender.parent())
             popup->removeFromParent();
@@ -226,9 +226,10 @@ void GameScene::onTouchEnded(const Touch& touch) {
     }
     if (tapQuestPatient(touch.location))
         return;
-    if (!questOn && child("SAVEPOPUPS") == nullptr)
+    if (!questOn && !houseCallStarting() && child("SAVEPOPUPS") == nullptr)
         tapQueuePatient(touch.location);
-    // Then, each with its own screen: the house-call patient; the ward's bed bases, visitor and in-patients.
+    if (tabIndex == static_cast<int>(Tab::Ward) && (tapVillagePatient(touch.location) || tapVisitor(touch.location)))
+        return;
     if (tabIndex == static_cast<int>(Tab::HerbField))
         if (auto* field = dynamic_cast<GetitemLayer*>(getitemLayer))
             field->tapAt(touch.location);
@@ -255,7 +256,7 @@ void GameScene::onKeyReleased(KeyCode key) {
         closeLevelUp();
         break;
     case BackKeyAction::HideVisitorDialog:
-        questDialog->visible(false);
+        closeVisitorDialog();
         break;
     case BackKeyAction::CloseSavedAttempts:
         child<newsavesPopup>("SAVEPOPUPS")->removePopup();

@@ -48,8 +48,8 @@ void GameScene::countLine(int line, std::optional<int> goalStage) {
 }
 
 void GameScene::questClearSetting() {
-    // A house call holds the mark back, once house calls exist.
-    if (questMarkOn)
+    // A house call holds the mark back.
+    if (questMarkOn || questOn)
         return;
     questMarkOn = true;
     auto& mark = add<Sprite>();

@@ -67,7 +67,8 @@ Ptr<PatientBed> GameScene::layPatient(Ptr<patient_item> record, int bed) {
     sprite->anchor(kLying).at(ward.bedPosition(bed)).scale(kPixelScale);
     ward.bedState[static_cast<std::size_t>(bed)] = 1;
     sprite->bedIndex = bed;
-    const int level = shownBlanket(ward.bedList, bed);
+    // The borrowed beds of a village call all have the blanket of the call's variant.
+    const int level = ward.questMode ? questVariant + 1 : shownBlanket(ward.bedList, bed);
     sprite->fallRate = lossCut(level);
     sprite->riseRate = gainBonus(level);
     bedPatients.push_back(sprite);
@@ -144,8 +145,9 @@ void GameScene::admitDeskPatient(Patient& patient) {
 bool GameScene::tapInPatient(Vec2 point) {
     BedRoomLayer* ward = bedRoom();
     Patientpopup* popup = consultation();
+    // A house call's patients have their own tap, and none opens between the acceptance and the switch-over.
     if (ward == nullptr || popup == nullptr || popup->isOpen || tabIndex != static_cast<int>(Tab::Ward) || m_lock ||
-        touch_okay != 0.1f || ward->popupNode != nullptr || !ward->isVisible())
+        touch_okay != 0.1f || ward->popupNode != nullptr || !ward->isVisible() || questOn || houseCallStarting())
         return false;
     for (const Ptr<PatientBed>& sprite : bedPatients) {
         const TreatmentState state = sprite->patient->p_hpstate;
@@ -229,7 +231,7 @@ void GameScene::wardDoseStep() {
 
 void GameScene::wardDriftStep() {
     BedRoomLayer* ward = bedRoom();
-    if (ward == nullptr || !ward->isVisible() || expanding)
+    if (ward == nullptr || !ward->isVisible() || expanding || questTransition != 0)
         return;
     // A copy: a death takes its patient out of the list while the others go on drifting once each.
     const std::vector<Ptr<PatientBed>> visiting = bedPatients;
@@ -269,11 +271,14 @@ void GameScene::patientBedPerfect(PatientBed& sprite) {
     const WeakPtr<PatientBed> bed = sprite.weak<PatientBed>();
     // A house call's patient shows the banner only for a perfect prescription.
     const bool sceneBed = isQuestBed(sprite);
+    ++bedEffectsShowing;
     addPerfectEffect(*this, sceneBed ? questBedMark() : sprite.position(), visibleSize,
                      {.sound = [] { perfectSound(); },
                       .done =
                           [scene = weak<GameScene>(), bed] {
                               const auto clinic = scene.lock();
+                              if (clinic)
+                                  clinic->bedEffectEnded();
                               if (const auto patient = bed.lock(); clinic && patient)
                                   clinic->patientBedchkState(*patient);
                           }},
@@ -282,15 +287,23 @@ void GameScene::patientBedPerfect(PatientBed& sprite) {
 
 void GameScene::patientBedDamage(int damage, PatientBed& sprite) {
     const WeakPtr<PatientBed> bed = sprite.weak<PatientBed>();
+    if (damage > 0)
+        ++bedEffectsShowing;
     addDamageEffect(*this, sprite, isQuestBed(sprite) ? questBedMark() : sprite.position(), damage, visibleSize,
                     {.sound = [] { jjungSound(); },
                      .done =
                          [scene = weak<GameScene>(), bed] {
                              const auto clinic = scene.lock();
+                             if (clinic)
+                                 clinic->bedEffectEnded();
                              if (const auto patient = bed.lock(); clinic && patient)
                                  clinic->patientBedchkState(*patient);
                          }});
     releaseDose(sprite);
+}
+
+void GameScene::bedEffectEnded() {
+    bedEffectsShowing = std::max(0, bedEffectsShowing - 1);
 }
 
 bool GameScene::inWard(const PatientBed& sprite) const {
@@ -332,6 +345,13 @@ void GameScene::patientBedchkState(PatientBed& sprite) {
     record.p_hpstate = TreatmentState::Gone;
     const bool ownRow = sprite.ownRow;
     leaveWard(sprite);
+    if (questOn && questKind == 0 && !questSettled) {
+        // The first death in the village loses the call, however few are left.
+        if (Patientpopup* popup = consultation(); popup && popup->isOpen)
+            popup->delete_setting();
+        questSettled = true;
+        questLost = true;
+    }
     sprite.order(kInPatientOrder);
     updateDeaths();
     if (markedBed == sprite.bedIndex) {

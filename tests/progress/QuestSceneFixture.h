@@ -21,6 +21,8 @@ namespace marlovex::testing {
 
 class QuestSceneTest : public ProgressTest {
 protected:
+    static constexpr int kReward = 5000;
+
     void SetUp() override {
         ProgressTest::SetUp();
         for (std::string_view sheet : loading::kSheets)
@@ -28,23 +30,15 @@ protected:
         sharedAnimations::registerAll(graphics->frames(), graphics->animations());
     }
 
-    /// The clinic at clinic step `step`, switched over into a house call of `kind`.
+    /// The clinic at clinic step `step`, switched over into a house call of `kind` that the visitor offered.
     GameScene& onCall(SceneCall kind, int step = 3) {
         store(fmt::format("UPDATE UserTable SET u_back = {};", step));
         open();
         clinic->questKind = static_cast<int>(kind);
+        clinic->questReward = kReward;
+        clinic->visitorOn = true;
         clinic->questTransition = 1;
-        clinic->questOn = true;
-        clinic->bedLayer->visible(false);
-        if (kind == SceneCall::Gentry)
-            clinic->OutQuestTwo();
-        else
-            clinic->OutQuestThree();
-        // Until the loop's house-call step drives him, the test does.
-        clinic->roomTickSteps.push_back([scene = clinic.get()] {
-            if (scene->questOn && scene->questBed)
-                scene->questPatientTick();
-        });
+        clinic->OutQuest();
         frames(1);
         return *clinic;
     }

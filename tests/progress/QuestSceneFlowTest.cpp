@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/TableView.h"
+#include "progress/Achievements.h"
 #include "supply/StoreLayer.h"
 #include "ui/TabBar.h"
 #include "ward/BedRoomLayer.h"
@@ -103,23 +104,57 @@ TEST_F(QuestSceneTest, HeFallsUnderTreatmentAndRisesOnceCuredWithHisLookFollowin
     onCall(SceneCall::Gentry);
     patient().patient->p_hp = 80;
     patient().showLook(1);
-    // Drift goes on whatever the ward's hold says, with the ward hidden.
+    // He drifts whatever the ward's hold says, with the ward hidden.
+    ASSERT_EQ(clinic->questTransition, 1);
     frames(100);
     EXPECT_NEAR(patient().patient->p_hp, 80 - 100 * 0.021f, 0.05f);
     EXPECT_EQ(patient().tag(), 2);
     EXPECT_EQ(patient().anchor(), Vec2(0.5f, 0.22f));
 
-    cureAndGive(false);
-    wait(4);
-    EXPECT_EQ(patient().patient->p_hpstate, AllCured);
-    EXPECT_FALSE(clinic->m_lock);
-    EXPECT_NE(patient().child("PLUS"), nullptr);
-    const float cured = patient().patient->p_hp;
-    frames(100);
-    EXPECT_NEAR(patient().patient->p_hp - cured, 100 * 0.072f, 0.05f);
+    // Cured, he rises through the result screen until the call ends.
+    patient().patient->p_hp = 79;
+    patient().patient->p_hpstate = AllCured;
+    frames(30);
+    EXPECT_TRUE(clinic->questSettled);
+    EXPECT_NEAR(patient().patient->p_hp, 79 + 30 * 0.072f, 0.02f);
     EXPECT_EQ(patient().tag(), 1) << "sick turns well above 80";
-    frames(400);
+    patient().patient->p_hp = 99.99f;
+    frames(1);
     EXPECT_EQ(patient().patient->p_hpstate, Untreated) << "fully healed at 100";
+}
+
+TEST_F(QuestSceneTest, AWonCallPaysTheRewardAndBringsTheClinicBackOnTheWardTab) {
+    const struct {
+        SceneCall kind;
+        bool perfect;
+        const char* pharmacyButton;
+    } kinds[] = {{SceneCall::Gentry, true, "Q_MIX"}, {SceneCall::Palace, false, "Q_MIXX"}};
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.pharmacyButton);
+        onCall(k.kind);
+        recording.random.script(0, 100, {50});
+        const int gold = Player::u_gold;
+        const int progress = achievementProgress();
+        const auto counted = static_cast<int>(linesCounted(kEventHouseCallWon, false, Player::Quest).size());
+        cureAndGive(k.perfect);
+        wait(2);
+        EXPECT_TRUE(clinic->questSettled);
+        EXPECT_FALSE(clinic->questSceneOn);
+        wait(4);
+        EXPECT_FALSE(clinic->questOn);
+        EXPECT_EQ(Player::u_gold, gold + kReward);
+        EXPECT_EQ(storedNumber("SELECT u_gold FROM UserTable;"), gold + kReward);
+        // The won call counts; the cure of the gentry or the king counts no failed treatment besides.
+        EXPECT_EQ(achievementProgress(), progress + counted);
+        EXPECT_EQ(clinic->child("QUESTNODE"), nullptr);
+        EXPECT_EQ(clinic->child(k.pharmacyButton), nullptr);
+        EXPECT_EQ(clinic->questBed, nullptr);
+        EXPECT_TRUE(clinic->bedLayer->isVisible());
+        EXPECT_EQ(clinic->tabIndex, static_cast<int>(Tab::Ward));
+        EXPECT_FALSE(clinic->m_lock);
+        EXPECT_EQ(storedNumber("SELECT COUNT(*) FROM PatientTable;"), 0);
+        clinic.reset();
+    }
 }
 
 TEST_F(QuestSceneTest, HisDeathDecidesTheCallAtOnceEvenWhileTheQuitDialogHoldsTheLoop) {
@@ -143,6 +178,14 @@ TEST_F(QuestSceneTest, HisDeathDecidesTheCallAtOnceEvenWhileTheQuitDialogHoldsTh
     EXPECT_EQ(Player::u_death, deaths + 1);
     EXPECT_EQ(storedNumber("SELECT u_death FROM UserTable;"), deaths + 1);
     EXPECT_EQ(scene().child("Q_EAT")->isVisible(), false);
+
+    // Once the dialog closes, the lost call shows its result and ends without a reward.
+    const int gold = Player::u_gold;
+    director->keyReleased(KeyCode::Back);
+    wait(4);
+    EXPECT_FALSE(clinic->questOn);
+    EXPECT_EQ(clinic->child("QUESTNODE"), nullptr);
+    EXPECT_EQ(Player::u_gold, gold);
 }
 
 TEST_F(QuestSceneTest, ADriftDeathWaitsForThePendingDoseAndLeavesNoRow) {
@@ -231,23 +274,27 @@ TEST_F(QuestSceneTest, ThePalaceStaysWhereItIsAndItsPanelsAnswerUntilTheEnd) {
     ASSERT_TRUE(shot(shotPath("questscene_palace_pharmacy.png")));
 }
 
-TEST_F(QuestSceneTest, TheTakeDownInMidSlideBringsThePanelsHomeAndTheClinicBackOnTheWardTab) {
-    onCall(SceneCall::Gentry);
-    // Decided: the tab bar answers again while the result shows.
-    clinic->questSceneOn = false;
+TEST_F(QuestSceneTest, TheEndInMidSlideBringsThePanelsHomeAndTheClinicBackOnTheWardTab) {
+    onCall(SceneCall::Palace);
+    patient().patient->p_hp = 0.01f;
+    patient().tag(3);
+    frames(1);
+    ASSERT_TRUE(clinic->questLost);
+    frames(1);
+    ASSERT_FALSE(clinic->questSceneOn) << "the result shows";
+    // The tab bar answers again while the result shows; the palace's panels answer until the end.
     clinic->tabCallback(Tab::Store);
-    clinic->questSceneOn = true;
     ASSERT_EQ(clinic->tabIndex, static_cast<int>(Tab::Store));
-    press("Q_MIX");
-    press("Q_STORE");
-    frames(3);
-    clinic->removeQuestScene();
-    EXPECT_EQ(clinic->child("QUESTNODE"), nullptr);
-    EXPECT_EQ(clinic->questBed, nullptr);
-    for (const char* button : {"Q_MIX", "Q_STORE"})
-        EXPECT_EQ(clinic->child(button), nullptr) << button;
-    EXPECT_FALSE(clinic->questOn);
+    wait(3.3);
+    ASSERT_TRUE(clinic->questOn);
+    press("Q_MIXX");
+    ASSERT_GT(clinic->questPanelSlides, 0);
+    wait(0.3);
+    ASSERT_FALSE(clinic->questOn) << "the call ended while the pharmacy slid up";
     wait(1);
+    EXPECT_EQ(clinic->child("QUESTNODE"), nullptr);
+    for (const char* button : {"Q_MIXX", "Q_STOREE"})
+        EXPECT_EQ(clinic->child(button), nullptr) << button;
     for (Node* panel : {clinic->mixLayer, clinic->storeLayer}) {
         EXPECT_EQ(panel->position(), Vec2(0, 0));
         EXPECT_FALSE(panel->isVisible());
@@ -263,6 +310,11 @@ TEST_F(QuestSceneTest, TheTakeDownInMidSlideBringsThePanelsHomeAndTheClinicBackO
     EXPECT_FALSE(wardTab->isEnabled()) << "the ward's tab shows as the one on screen";
     EXPECT_TRUE(storeTab->isEnabled());
     EXPECT_FALSE(clinic->m_lock);
+
+    // The clinic's tabs work as before.
+    clinic->tabCallback(Tab::Pharmacy);
+    EXPECT_TRUE(clinic->mixLayer->isVisible());
+    EXPECT_EQ(clinic->mixLayer->position(), Vec2(0, 0));
 }
 
 TEST_F(QuestSceneTest, TheConsultationsDischargeLeavesTheWardsOwnPatientsInBed) {
@@ -279,9 +331,9 @@ TEST_F(QuestSceneTest, TheConsultationsDischargeLeavesTheWardsOwnPatientsInBed) 
     onCall(SceneCall::Gentry);
     ASSERT_EQ(clinic->bedPatients.size(), 1u);
     clinic->feedBed = clinic->bedPatients.back();
-    patient().patient->p_hpstate = AllCured;
     patient().patient->p_hp = 95;
     tapAt(patient().touchRect.centre());
+    ASSERT_TRUE(popup().isOpen);
     clinic->paitentBedOut();
     wait(2);
     EXPECT_EQ(clinic->bedPatients.size(), 1u);
