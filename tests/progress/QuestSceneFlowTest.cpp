@@ -89,7 +89,10 @@ TEST_F(QuestSceneTest, ADoseDarkensTheSceneAndItsOutcomeIsSettledInTheNextTick) 
     EXPECT_TRUE(scene().child("Q_EAT")->isVisible());
     EXPECT_FLOAT_EQ(clinic->touch_okay, 0.1f) << "the ward's tap marker is left alone";
     EXPECT_FLOAT_EQ(patient().patient->p_hp, 60);
-    wait(2);
+    wait(0.8);
+    ASSERT_TRUE(shot(shotPath("questscene_palace_dose.png")));
+    wait(1.5);
+    ASSERT_TRUE(shot(shotPath("questscene_palace_damage.png")));
     EXPECT_FALSE(scene().child("Q_EAT")->isVisible());
     EXPECT_FALSE(patient().damaged);
     EXPECT_EQ(patient().patient->p_hpstate, UnderTreatment);
@@ -137,7 +140,9 @@ TEST_F(QuestSceneTest, AWonCallPaysTheRewardAndBringsTheClinicBackOnTheWardTab) 
         const int progress = achievementProgress();
         const auto counted = static_cast<int>(linesCounted(kEventHouseCallWon, false, Player::Quest).size());
         cureAndGive(k.perfect);
-        wait(2);
+        wait(1.6);
+        ASSERT_TRUE(shot(shotPath(fmt::format("questscene_cured_{}.png", k.pharmacyButton))));
+        wait(0.4);
         EXPECT_TRUE(clinic->questSettled);
         EXPECT_FALSE(clinic->questSceneOn);
         wait(4);
