@@ -322,7 +322,7 @@ TEST_F(QuestSceneTest, TheEndInMidSlideBringsThePanelsHomeAndTheClinicBackOnTheW
     EXPECT_EQ(clinic->mixLayer->position(), Vec2(0, 0));
 }
 
-TEST_F(QuestSceneTest, TheConsultationsDischargeLeavesTheWardsOwnPatientsInBed) {
+TEST_F(QuestSceneTest, TheWardsOwnPatientsNeitherDriftNorAreDischargedFromTheScene) {
     open();
     auto own = std::make_shared<patient_item>();
     own->p_no = 900;
@@ -339,9 +339,11 @@ TEST_F(QuestSceneTest, TheConsultationsDischargeLeavesTheWardsOwnPatientsInBed) 
     patient().patient->p_hp = 95;
     tapAt(patient().touchRect.centre());
     ASSERT_TRUE(popup().isOpen);
+    const float ownHealth = clinic->bedPatients.back()->patient->p_hp;
     clinic->paitentBedOut();
     wait(2);
-    EXPECT_EQ(clinic->bedPatients.size(), 1u);
+    ASSERT_EQ(clinic->bedPatients.size(), 1u);
+    EXPECT_FLOAT_EQ(clinic->bedPatients.back()->patient->p_hp, ownHealth) << "the ward stands still meanwhile";
     EXPECT_EQ(storedNumber("SELECT COUNT(*) FROM PatientTable;"), 1);
 }
 
