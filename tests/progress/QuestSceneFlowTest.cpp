@@ -281,6 +281,9 @@ TEST_F(QuestSceneTest, ThePalaceStaysWhereItIsAndItsPanelsAnswerUntilTheEnd) {
 
 TEST_F(QuestSceneTest, TheEndInMidSlideBringsThePanelsHomeAndTheClinicBackOnTheWardTab) {
     onCall(SceneCall::Palace);
+    press("Q_STOREE");
+    wait(0.4);
+    ASSERT_EQ(clinic->storeLayer->position(), Vec2(0, 0));
     patient().patient->p_hp = 0.01f;
     patient().tag(3);
     frames(1);
@@ -295,7 +298,7 @@ TEST_F(QuestSceneTest, TheEndInMidSlideBringsThePanelsHomeAndTheClinicBackOnTheW
     press("Q_MIXX");
     ASSERT_GT(clinic->questPanelSlides, 0);
     wait(0.3);
-    ASSERT_FALSE(clinic->questOn) << "the call ended while the pharmacy slid up";
+    ASSERT_FALSE(clinic->questOn) << "the call ended while the pharmacy slid over the store";
     wait(1);
     EXPECT_EQ(clinic->child("QUESTNODE"), nullptr);
     for (const char* button : {"Q_MIXX", "Q_STOREE"})
@@ -317,9 +320,9 @@ TEST_F(QuestSceneTest, TheEndInMidSlideBringsThePanelsHomeAndTheClinicBackOnTheW
     EXPECT_FALSE(clinic->m_lock);
 
     // The clinic's tabs work as before.
-    clinic->tabCallback(Tab::Pharmacy);
-    EXPECT_TRUE(clinic->mixLayer->isVisible());
-    EXPECT_EQ(clinic->mixLayer->position(), Vec2(0, 0));
+    clinic->tabCallback(Tab::Store);
+    EXPECT_TRUE(clinic->storeLayer->isVisible());
+    EXPECT_EQ(clinic->storeLayer->position(), Vec2(0, 0));
 }
 
 TEST_F(QuestSceneTest, TheWardsOwnPatientsNeitherDriftNorAreDischargedFromTheScene) {
