@@ -48,6 +48,7 @@
 //   progress/GameSceneFame.cpp     fame, the level-up it may bring, and deaths
 //   progress/GameSceneLevelUp.cpp  the level-up dialog and its close
 //   progress/GameSceneQuests.cpp   achievement events, the quest mark and the title popup
+//   progress/GameSceneQuestScene.cpp  the gentry's and the palace's house-call scenes, their patient and panels
 //   supply/GameSceneSupply.cpp     the store and the herb field: their rooms, the gatherers' work and the bird
 //   ward/GameSceneWard.cpp         the ward room, its bed taps and what its bedding shop asks of the clinic
 //   pharmacy/GameSceneMix.cpp      the pharmacy tab and what its mixes hand to the clinic
@@ -57,6 +58,7 @@ namespace marlovex {
 class BedRoomLayer;
 class PatientBed;
 class Qman;
+struct SceneCallLook;
 class Button;
 class ColourLayer;
 class Menu;
@@ -356,6 +358,26 @@ public:
     void bedEffectEnded();
     /// The village's patients by variant.
     static constexpr std::array<int, 4> houseCallPatients{4, 5, 6, 8};
+
+    // ---- gentry and palace house calls (progress/GameSceneQuestScene.cpp) -------------------------------------
+    // The nobleman's house or the king's chamber covers the clinic; the pharmacy and the store slide up from
+    // below it as side panels.
+    /// The gentry's and the palace's scene, with its patient and its two panel buttons.
+    void OutQuestTwo();
+    void OutQuestThree();
+    /// The tap on the scene's patient opens his consultation; true when the tap ended there.
+    bool tapQuestPatient(Vec2 point);
+    /// A press on one of the scenes' panel buttons, after the button sound.
+    void questPanelPress(Widget& button);
+    /// The scene patient's steps of the logic tick: the outcome of his dose and his drift.
+    void questPatientTick();
+    /// The end of the call: the scene goes and the clinic comes back on the ward tab.
+    void removeQuestScene();
+    /// A gentry or palace call runs: medicines go to its patient, not to the ward's.
+    bool sceneCallRuns() const { return questOn && questKind != 0; }
+    bool isQuestBed(const PatientBed& sprite) const { return questBed && questBed.get() == &sprite; }
+    /// Panel slides under way; the panel buttons wait until they are over.
+    int questPanelSlides = 0;
     // ---- the pharmacy (pharmacy/GameSceneMix.cpp) -------------------------------------------------------------
     /// Builds the pharmacy, hidden, as mixLayer.
     void addMixLayer();
@@ -460,6 +482,8 @@ public:
     /// Announces the new speed in a bubble and retires the speed hint; `automatic` when the crowd slowed it.
     void maketoggle(bool automatic);
     void tabCallback(Tab tab);
+    /// Puts a tab's room on screen as a press on the tab does, without its sound.
+    void showTab(Tab tab);
     bool onTouchBegan(const Touch& touch);
     void onTouchEnded(const Touch& touch);
     void onKeyReleased(KeyCode key);
@@ -553,6 +577,16 @@ private:
     void addHerbReveal(Node& group, const std::vector<int>& herbs);
     // progress/GameSceneQuests.cpp
     void countLine(int line, std::optional<int> goalStage);
+    // progress/GameSceneQuestScene.cpp
+    void buildQuestScene(const SceneCallLook& look);
+    void addQuestPatient(Node& scene, const SceneCallLook& look);
+    void addPanelButtons(const SceneCallLook& look);
+    void slidePanel(Node& panel, float toY, std::function<void()> after);
+    void settleQuestBed(PatientBed& sprite);
+    /// Where the scene patient's effects stand: over the foot of his tap area.
+    Vec2 questBedMark() const;
+    /// The scene darkens while its patient takes a dose.
+    void showQuestDim(bool shown);
 };
 
 } // namespace marlovex

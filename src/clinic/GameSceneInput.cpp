@@ -16,6 +16,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Menu.h"
+#include "progress/QuestScene.h"
 #include "supply/GetitemLayer.h"
 #include "ui/TabBar.h"
 #include "ward/BedRoomLayer.h"
@@ -100,6 +101,8 @@ void GameScene::touchEvent(Widget& sender, TouchPhase phase) {
             savePopups->visible(false);
         if (shown(bedMarker))
             bedMarker->visible(false);
+    } else if (panelOfButton(name) != Panel::None) {
+        questPanelPress(sender);
     } else if (name == "OKAY") {
         acceptVisitor();
     } else if (name == "CANCEL") {
@@ -154,9 +157,13 @@ void GameScene::tabCallback(Tab tab) {
     case TabPress::Refuse:
         return;
     }
+    soundPlay(kTabSound);
+    showTab(tab);
+}
+
+void GameScene::showTab(Tab tab) {
     if (tabBar != nullptr)
         selectTab(*tabBar, tab);
-    soundPlay(kTabSound);
     const std::array<Node*, 5> rooms{bedLayer, mixLayer, storeLayer, resultLayer, getitemLayer};
     const int next = static_cast<int>(tab);
     tabIndex = next;
@@ -217,6 +224,8 @@ void GameScene::onTouchEnded(const Touch& touch) {
         hideMixPopups(false);
         return;
     }
+    if (tapQuestPatient(touch.location))
+        return;
     if (!questOn && !houseCallStarting() && child("SAVEPOPUPS") == nullptr)
         tapQueuePatient(touch.location);
     if (tabIndex == static_cast<int>(Tab::Ward) && (tapVillagePatient(touch.location) || tapVisitor(touch.location)))

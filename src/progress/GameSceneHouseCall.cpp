@@ -84,7 +84,10 @@ void GameScene::OutQuest() {
         savePopups->order(kSceneNoteOrder).at(0, kSceneNoteDrop);
     if (bedLayer != nullptr)
         bedLayer->visible(false);
-    // The gentry's and the palace's scenes are built here.
+    if (questKind == 1)
+        OutQuestTwo();
+    else
+        OutQuestThree();
 }
 
 void GameScene::OutQuestOne(int variant) {
@@ -143,7 +146,8 @@ void GameScene::houseCallStep() {
                            }),
                            fadeOut(1.5s), removeSelf()));
     }
-    // The scene patient's own steps follow here.
+    if (questBed && questKind != 0)
+        questPatientTick();
 }
 
 void GameScene::RemoveQuest() {
@@ -176,8 +180,9 @@ void GameScene::RemoveQuest() {
         keptBedPatients.clear();
         if (BedRoomLayer* ward = bedRoom())
             ward->settingQuest(false, 1);
+    } else {
+        removeQuestScene();
     }
-    // The gentry's and the palace's scenes are taken down here.
     questOn = false;
     if (Node* waiting = child("CHATBOX"); waiting && !waiting->isVisible())
         waiting->visible(true);

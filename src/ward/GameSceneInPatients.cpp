@@ -163,8 +163,9 @@ bool GameScene::tapInPatient(Vec2 point) {
 
 PatientBed* GameScene::bedDrinker() {
     soundPlay(kDrinkSound);
-    const Ptr<PatientBed> sprite = feedBed;
-    if (!sprite || !inWard(*sprite) || !doseLock.take(sprite->patient->p_no)) {
+    // During a gentry or palace call the medicine goes to its one patient, who lies in no ward bed.
+    const Ptr<PatientBed> sprite = sceneCallRuns() ? questBed : feedBed;
+    if (!sprite || !(isQuestBed(*sprite) || inWard(*sprite)) || !doseLock.take(sprite->patient->p_no)) {
         m_lock = doseLock.held();
         if (Patientpopup* popup = consultation())
             popup->delete_setting();
@@ -176,6 +177,12 @@ PatientBed* GameScene::bedDrinker() {
 
 void GameScene::feedInPatient(PatientBed& bed, int result) {
     bed.patient->p_hpstate = TreatmentState::Dosing;
+    if (isQuestBed(bed)) {
+        // The house-call scene darkens around him instead of the ward.
+        showQuestDim(true);
+        bed.EatMedicine(result);
+        return;
+    }
     touch_okay = 0.2f;
     if (BedRoomLayer* ward = bedRoom())
         ward->eatSetting(bed.bedIndex);
@@ -262,8 +269,10 @@ void GameScene::patientBedPerfect(PatientBed& sprite) {
         QuestAlgorysm(kFailedTreatmentEvent, false);
     touch_okay = 0.1f;
     const WeakPtr<PatientBed> bed = sprite.weak<PatientBed>();
+    // During a house call only the scene's patient shows the banner, and only for a perfect prescription.
+    const bool sceneBed = isQuestBed(sprite);
     ++bedEffectsShowing;
-    addPerfectEffect(*this, sprite.position(), visibleSize,
+    addPerfectEffect(*this, sceneBed ? questBedMark() : sprite.position(), visibleSize,
                      {.sound = [] { perfectSound(); },
                       .done =
                           [scene = weak<GameScene>(), bed] {
@@ -272,14 +281,15 @@ void GameScene::patientBedPerfect(PatientBed& sprite) {
                                   clinic->bedEffectEnded();
                               if (const auto patient = bed.lock(); clinic && patient)
                                   clinic->patientBedchkState(*patient);
-                          }});
+                          }},
+                     !questOn || (sceneBed && perfect));
 }
 
 void GameScene::patientBedDamage(int damage, PatientBed& sprite) {
     const WeakPtr<PatientBed> bed = sprite.weak<PatientBed>();
     if (damage > 0)
         ++bedEffectsShowing;
-    addDamageEffect(*this, sprite, damage, visibleSize,
+    addDamageEffect(*this, sprite, isQuestBed(sprite) ? questBedMark() : sprite.position(), damage, visibleSize,
                     {.sound = [] { jjungSound(); },
                      .done =
                          [scene = weak<GameScene>(), bed] {
@@ -313,6 +323,10 @@ void GameScene::leaveWard(PatientBed& sprite) {
 }
 
 void GameScene::patientBedchkState(PatientBed& sprite) {
+    if (isQuestBed(sprite)) {
+        settleQuestBed(sprite);
+        return;
+    }
     // An outcome that comes after the patient has died or left does nothing: a death is settled once.
     if (!inWard(sprite)) {
         releaseDose(sprite);
@@ -368,7 +382,8 @@ void GameScene::patientBedBye(PatientBed& sprite) {
 
 void GameScene::paitentBedOut() {
     const Ptr<PatientBed> sprite = feedBed;
-    if (!sprite || !inWard(*sprite))
+    // The gentry or the king is never discharged; an in-patient opened before the call stays in its bed.
+    if (!sprite || !inWard(*sprite) || sceneCallRuns())
         return;
     QuestAlgorysm(sprite->patient->p_job, sprite->perfect == 1);
     sprite->patient->p_hpstate = TreatmentState::Dosing;
