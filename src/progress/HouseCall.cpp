@@ -84,7 +84,7 @@ std::optional<HouseCallGift> houseCallGift(Random& chance, int kind, const std::
     const Gifts& gifts = kind == 1 ? kGentryGifts : kPalaceGifts;
     if (giftHits(kind, chance.roll(0, 100)))
         return owns(needlesOwned, gifts.needle, false) ? std::nullopt
-                                                : std::optional{HouseCallGift{gifts.needle, false, gifts.giver}};
+                                                       : std::optional{HouseCallGift{gifts.needle, false, gifts.giver}};
     if (giftHits(kind, chance.roll(0, 100)) && !owns(costumesOwned, gifts.costume, true))
         return HouseCallGift{gifts.costume, true, gifts.giver};
     return std::nullopt;
