@@ -146,7 +146,7 @@ void GameScene::houseCallStep() {
                            }),
                            fadeOut(1.5s), removeSelf()));
     }
-    if (questBed)
+    if (questBed && questKind != 0)
         questPatientTick();
 }
 
@@ -180,9 +180,9 @@ void GameScene::RemoveQuest() {
         keptBedPatients.clear();
         if (BedRoomLayer* ward = bedRoom())
             ward->settingQuest(false, 1);
-    }
-    if (questKind == 1 || questKind == 2)
+    } else {
         removeQuestScene();
+    }
     questOn = false;
     if (Node* waiting = child("CHATBOX"); waiting && !waiting->isVisible())
         waiting->visible(true);
@@ -197,8 +197,9 @@ void GameScene::RemoveQuest() {
 void GameScene::endHouseCallDoses() {
     // Whatever the call's patients still had under way ends with them: no dose, spotlight or discharge outlives
     // the call to reach a patient who is gone or to keep the clinic locked.
-    for (const Ptr<PatientBed>& villager : bedPatients)
-        villager->stopAllActions();
+    if (questKind == 0)
+        for (const Ptr<PatientBed>& villager : bedPatients)
+            villager->stopAllActions();
     if (questBed)
         questBed->stopAllActions();
     if (BedRoomLayer* ward = bedRoom())
@@ -223,16 +224,8 @@ void GameScene::payHouseCall() {
     if (questKind != 1 && questKind != 2)
         return;
     const auto gift = houseCallGift(Director::get().random(), questKind, chimHave, wearHave);
-    if (!gift)
-        return;
-    if (!db.updateItem(gift->item, gift->costume ? 0 : 1)) {
-        showToast(std::string(kNotStored));
-        return;
-    }
-    std::vector<int>& flags = gift->costume ? wearHave : chimHave;
-    if (const auto at = static_cast<std::size_t>(gift->item - 1); at < flags.size())
-        flags[at] = 1;
-    // The gift's popup shows here.
+    if (gift)
+        giveRareItem(gift->item, gift->costume, gift->giver);
 }
 
 bool GameScene::tapVillagePatient(Vec2 point) {

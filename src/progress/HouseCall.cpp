@@ -25,10 +25,10 @@ bool giftHits(int kind, int roll) {
     return kind == 1 ? roll == 1 : roll < 5;
 }
 
-/// Costumes and needles are numbered from 1; their flags are in number order.
-bool owns(const std::vector<int>& flags, int item) {
-    const auto at = static_cast<std::size_t>(item - 1);
-    return item >= 1 && at < flags.size() && flags[at] == 1;
+/// Costumes are numbered from 0 and needles from 1; their flags are in number order.
+bool owns(const std::vector<int>& flags, int item, bool costume) {
+    const int at = costume ? item : item - 1;
+    return at >= 0 && static_cast<std::size_t>(at) < flags.size() && flags[static_cast<std::size_t>(at)] == 1;
 }
 
 } // namespace
@@ -83,9 +83,9 @@ std::optional<HouseCallGift> houseCallGift(Random& chance, int kind, const std::
         return std::nullopt;
     const Gifts& gifts = kind == 1 ? kGentryGifts : kPalaceGifts;
     if (giftHits(kind, chance.roll(0, 100)))
-        return owns(needlesOwned, gifts.needle) ? std::nullopt
-                                                : std::optional{HouseCallGift{gifts.needle, false, gifts.giver}};
-    if (giftHits(kind, chance.roll(0, 100)) && !owns(costumesOwned, gifts.costume))
+        return owns(needlesOwned, gifts.needle, false) ? std::nullopt
+                                                       : std::optional{HouseCallGift{gifts.needle, false, gifts.giver}};
+    if (giftHits(kind, chance.roll(0, 100)) && !owns(costumesOwned, gifts.costume, true))
         return HouseCallGift{gifts.costume, true, gifts.giver};
     return std::nullopt;
 }

@@ -45,7 +45,7 @@ struct HouseCallGift {
 };
 
 /// The needle is rolled first; when it is already owned nothing is given and no costume is rolled. The owned flags
-/// are in number order, the first for number 1.
+/// are in number order: costumes from number 0, needles from number 1.
 std::optional<HouseCallGift> houseCallGift(Random& chance, int kind, const std::vector<int>& needlesOwned,
                                            const std::vector<int>& costumesOwned);
 

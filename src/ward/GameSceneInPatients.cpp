@@ -269,7 +269,7 @@ void GameScene::patientBedPerfect(PatientBed& sprite) {
         QuestAlgorysm(kFailedTreatmentEvent, false);
     touch_okay = 0.1f;
     const WeakPtr<PatientBed> bed = sprite.weak<PatientBed>();
-    // A house call's patient shows the banner only for a perfect prescription.
+    // During a house call only the scene's patient shows the banner, and only for a perfect prescription.
     const bool sceneBed = isQuestBed(sprite);
     ++bedEffectsShowing;
     addPerfectEffect(*this, sceneBed ? questBedMark() : sprite.position(), visibleSize,
@@ -282,7 +282,7 @@ void GameScene::patientBedPerfect(PatientBed& sprite) {
                               if (const auto patient = bed.lock(); clinic && patient)
                                   clinic->patientBedchkState(*patient);
                           }},
-                     !sceneBed || perfect);
+                     !questOn || (sceneBed && perfect));
 }
 
 void GameScene::patientBedDamage(int damage, PatientBed& sprite) {
@@ -408,6 +408,8 @@ void GameScene::patientBedEnd(PatientBed& sprite) {
         return;
     patient_item& record = *sprite.patient;
     const DischargePay pay = dischargePay(record.p_pay, Player::u_goldup, sprite.perfect == 1);
+    jobAlgorysm(record.p_job);
+    dropItemCollect(record.p_job, sprite.position(), 1);
     getMoney2(record, pay.gold, sprite.position(), pay.coins);
     if (sprite.ownRow && !db.deletePatient(record.p_no))
         logError("the discharged in-patient {} was not taken from the save file", record.p_no);

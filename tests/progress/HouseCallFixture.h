@@ -41,6 +41,27 @@ protected:
         return scene;
     }
 
+    /// Lays an in-patient of the clinic's own, under treatment, in the lowest free bed and lets it settle there.
+    Ptr<PatientBed> admitOwnPatient(int no, float hp) {
+        auto record = std::make_shared<patient_item>();
+        record->p_no = no;
+        record->p_hp = hp;
+        record->p_pay = 100;
+        record->p_requtation = 2;
+        record->p_symptom = {1, 2};
+        record->p_symptomc = {SymptomState::Shown, SymptomState::Shown};
+        clinic->makePatientBed(record);
+        const Ptr<PatientBed> own = clinic->bedPatients.back();
+        wait(2.6);
+        return own;
+    }
+
+    /// The quiet clinic with one in-patient of its own, lying in bed 0 under treatment.
+    Ptr<PatientBed> openWithInPatient() {
+        openQuiet();
+        return admitOwnPatient(40, 60);
+    }
+
     /// The next one-second step sends a visitor offering this call; no other visitor follows.
     Qman& bringVisitor(int kind, int variant) {
         recording.random.script(0, 3, {variant});
@@ -66,6 +87,7 @@ protected:
         frames(1);
     }
     void tap(const Node& node) { tapAt(node.worldBox().centre()); }
+    void press(std::string_view button) { tap(*clinic->child(button)); }
     void tapDialog(std::string_view button) { tap(*clinic->questDialog->child(button)); }
     void backKey() {
         director->keyReleased(KeyCode::Back);

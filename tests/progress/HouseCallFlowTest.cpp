@@ -7,22 +7,6 @@ namespace {
 
 class VillageCallTest : public HouseCallScene {
 protected:
-    /// The clinic with one in-patient of its own, lying in bed 0 under treatment.
-    Ptr<PatientBed> openWithInPatient() {
-        openQuiet();
-        auto record = std::make_shared<patient_item>();
-        record->p_no = 40;
-        record->p_hp = 60;
-        record->p_pay = 100;
-        record->p_requtation = 2;
-        record->p_symptom = {1, 2};
-        record->p_symptomc = {SymptomState::Shown, SymptomState::Shown};
-        clinic->makePatientBed(record);
-        const Ptr<PatientBed> own = clinic->bedPatients.back();
-        wait(2.6);
-        return own;
-    }
-
     /// Accepts a village call of `variant` by taps and waits for its patients to lie in their beds.
     void goOnVillageCall(int variant) {
         Qman& visitor = bringVisitor(0, variant);

@@ -78,7 +78,7 @@ TEST(HouseCallTest, TheGentryAndTheKingMayGiveANeedleOrElseACostume) {
     std::vector<int> needlesOwned(8, 0);
     needlesOwned[6] = needlesOwned[7] = 1;
     std::vector<int> costumesOwned(18, 0);
-    costumesOwned[14] = costumesOwned[16] = 1;
+    costumesOwned[15] = costumesOwned[17] = 1;
     const struct {
         int kind;
         std::vector<int> rolls;

@@ -105,6 +105,8 @@ TEST_F(QuestSceneTest, ADoseDarkensTheSceneAndItsOutcomeIsSettledInTheNextTick) 
 
 TEST_F(QuestSceneTest, HeFallsUnderTreatmentAndRisesOnceCuredWithHisLookFollowing) {
     onCall(SceneCall::Gentry);
+    // Held as decided, so that the cure wins nothing and his rise can be watched to its end.
+    clinic->questSettled = true;
     patient().patient->p_hp = 80;
     patient().showLook(1);
     // He drifts whatever the ward's hold says, with the ward hidden.

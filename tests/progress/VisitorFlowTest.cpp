@@ -125,13 +125,7 @@ TEST_F(VisitorTest, OkayWaitsWhileADoseIsPendingAndNoConsultationOpensDuringTheF
     EXPECT_EQ(clinic->questTransition, 0);
     clinic->m_lock = false;
 
-    auto record = std::make_shared<patient_item>();
-    record->p_hp = 70;
-    record->p_symptom = {1};
-    record->p_symptomc = {SymptomState::Shown};
-    clinic->makePatientBed(record);
-    const Ptr<PatientBed> own = clinic->bedPatients.back();
-    wait(2.6);
+    const Ptr<PatientBed> own = admitOwnPatient(1, 70);
     tapDialog("OKAY");
     EXPECT_EQ(visitor.state, VisitorState::LeavingAccepted);
     tap(*own);
