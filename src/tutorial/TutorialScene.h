@@ -7,6 +7,9 @@
 #include "data/records.h"
 #include "engine/core/Scene.h"
 #include "records/ResultLayer.h"
+#include "tutorial/TMixHost.h"
+#include "tutorial/TPopupHost.h"
+#include "tutorial/TStoreHost.h"
 #include "tutorial/TutorialScript.h"
 #include "ui/Hud.h"
 #include "ward/WardHost.h"
@@ -46,7 +49,14 @@ enum class Tab : int;
 enum class TouchPhase;
 struct Touch;
 
-class TutorialScene : public Layer, public PatientHost, public WardHost, public ResultHost, public SavesHost {
+class TutorialScene : public Layer,
+                      public PatientHost,
+                      public WardHost,
+                      public ResultHost,
+                      public SavesHost,
+                      public TPopupHost,
+                      public TMixHost,
+                      public TStoreHost {
 public:
     /// A new scene holding a new tutorial. `replay` is true when the settings open it over a running clinic, false
     /// for the first run after the consent screen.
@@ -92,32 +102,33 @@ public:
     void tabCallback(Tab tab);
     void touchEvent(Widget& sender, TouchPhase phase);
     /// Whether the pharmacy lets the first herb of a mix be dragged now.
-    bool mix_okay() const;
+    bool mix_okay() override;
     /// Whether the failed mixes' popup may close together with the memo now.
     bool save_okay() const;
     /// The store's green colour button: true when this was the step for it.
-    bool mixTag();
+    bool mixTag() override;
     /// A room reports the thing that the script may be waiting for: the first herb in the pot, a mix, the
     /// herbs bought, a record searched.
     void mix_message() override;
     /// The store's purchase popup opened (true) or closed (false).
-    void buy_message(bool open);
+    void buy_message(bool open) override;
     bool resultreturn() override;
     void positionChange() override;
 
     // ---- patients (TutorialScenePatients.cpp) -----------------------------------------------------------------
     void makePatient();
     /// The desk patient walks off and the queue moves up.
-    void patientOut();
+    void patientOut() override;
     void removeNowpatient() override;
     void releaseQueueLock() override {}
     /// A mix of the player's own, and a known medicine, given at the desk; `result` is -1 for a perfect
     /// prescription, else the number of adverse effects that hit the patient.
-    void patientDKEatOut(int result, dkmedicine_item& medicine);
-    void patientMEatOut(int result, medicine_item& medicine);
+    void patientDKEatOut(int result, dkmedicine_item& medicine) override;
+    void patientMEatOut(int result, medicine_item& medicine) override;
     /// A mix of the player's own given to the in-patient.
-    void patientDKEatOut2(int result, dkmedicine_item& medicine);
+    void patientDKEatOut2(int result, dkmedicine_item& medicine) override;
     /// Lays the consultation's patient in the first free bed.
+    void makePatientBed(patient_item& patient) override;
     void makePatientBed(Ptr<patient_item> record);
     void patientMinus(PatientBed& bed);
     void patientPerfect();
@@ -129,18 +140,19 @@ public:
 
     // ---- medicines, memo and rewards (TutorialSceneMedicines.cpp) ---------------------------------------------
     /// A mix matched a recipe already found in this run: one more dose of it.
-    void makeMedicine(int recipe);
+    void makeMedicine(int recipe) override;
     void makeDKMedicine(int number, const std::string& symptoms, const std::string& adverse, const std::string& herbs,
-                        const std::string& known, int medicine, int perfect, int recipe);
+                        const std::string& known, int medicine, int perfect, int recipe) override;
     /// 1 when the recipe was found in this run, else 0.
-    int checkPerfect(int recipe) const;
+    int checkPerfect(int recipe) override;
     /// One dose of a known medicine was given: its stored stock goes down.
-    void updateMedicine(int recipe);
-    void deleteDKMedicine(int number) { (void)number; }
+    void updateMedicine(int recipe) override;
+    void deleteDKMedicine(int) override {}
     /// A herb joins the tutorial's pharmacy.
-    void herbRestting(int herb);
+    void herbRestting(int herb) override;
+    void setHerb3First(bool first) override { herb3First = first; }
     /// The consultation's memo button: notes the patient's disease and symptoms.
-    void savePopupMake(const patient_item& record);
+    void savePopupMake(patient_item& record) override;
     /// The memo's enlarge button: the failed mixes' popup.
     void makeSaveMedicine(int disease);
     void removeSave() override;

@@ -272,7 +272,7 @@ void TutorialScene::touchEvent(Widget& sender, TouchPhase phase) {
 
 // ---- the rooms' hooks -----------------------------------------------------------------------------------------
 
-bool TutorialScene::mix_okay() const {
+bool TutorialScene::mix_okay() {
     return tutorialStep(tutorial_state).await == Await::FirstHerb;
 }
 

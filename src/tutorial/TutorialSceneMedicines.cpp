@@ -64,7 +64,7 @@ void TutorialScene::makeDKMedicine(int number, const std::string& symptoms, cons
     consultationMixAdded();
 }
 
-int TutorialScene::checkPerfect(int recipe) const {
+int TutorialScene::checkPerfect(int recipe) {
     int perfect = 0;
     for (const medicine_item& medicine : medicines)
         if (medicine.i_no == recipe)
@@ -84,7 +84,7 @@ void TutorialScene::herbRestting(int herb) {
 
 // ---- the memo and the failed mixes ----------------------------------------------------------------------------
 
-void TutorialScene::savePopupMake(const patient_item& record) {
+void TutorialScene::savePopupMake(patient_item& record) {
     if (tutorial_state != kMemoStep)
         return;
     leaveStep();

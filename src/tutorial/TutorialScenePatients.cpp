@@ -2,19 +2,19 @@
 
 #include "clinic/Desk.h"
 #include "clinic/Queue.h"
+#include "clinic/Ward.h"
+#include "consult/Prescription.h"
 #include "consult/newPopup.h"
 #include "data/imageController.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/render/Sprite.h"
-#include "consult/Prescription.h"
 #include "tutorial/TutorialPatients.h"
 #include "ui/Looks.h"
 #include "ui/OutcomeEffects.h"
 #include "ward/BedRoomLayer.h"
 #include "ward/Beds.h"
-#include "clinic/Ward.h"
 #include "ward/PatientBed.h"
 
 using namespace std::chrono_literals;
@@ -42,8 +42,8 @@ constexpr int kBedDoseStep = 44;
 
 void TutorialScene::makePatient() {
     ++patientSerial;
-    auto record = std::make_shared<patient_item>(
-        tutorialPatient(Director::get().random(), patientSerial, tutorial_state));
+    auto record =
+        std::make_shared<patient_item>(tutorialPatient(Director::get().random(), patientSerial, tutorial_state));
     patientItems.push_back(record);
     auto patient = Patient::create();
     if (!patient)
@@ -168,6 +168,14 @@ void TutorialScene::patientDKEatOut2(int result, dkmedicine_item& medicine) {
 
 // ---- the ward -------------------------------------------------------------------------------------------------
 
+void TutorialScene::makePatientBed(patient_item& patient) {
+    // The record is shared with the patient who stood at the desk; the bed takes its share.
+    const auto held = std::find_if(patientItems.begin(), patientItems.end(),
+                                   [&patient](const Ptr<patient_item>& record) { return record.get() == &patient; });
+    if (held != patientItems.end())
+        makePatientBed(*held);
+}
+
 void TutorialScene::makePatientBed(Ptr<patient_item> record) {
     if (bedLayer == nullptr || !record || bedPatient)
         return;
@@ -252,11 +260,11 @@ void TutorialScene::settleLiving(Patient& patient) {
     const Vec2 at = patient.position();
     const int pay = patient.item->p_pay;
     const int coins = settled->coins;
-    auto& bubble = addOutcomeBubble(*this, at, std::string(settled->line), [tutorial = weak<TutorialScene>(), at,
-                                                                            pay, coins] {
-        if (const auto scene = tutorial.lock())
-            scene->getMoney(pay, at, coins);
-    });
+    auto& bubble =
+        addOutcomeBubble(*this, at, std::string(settled->line), [tutorial = weak<TutorialScene>(), at, pay, coins] {
+            if (const auto scene = tutorial.lock())
+                scene->getMoney(pay, at, coins);
+        });
     (void)bubble;
     if (settled->perfect && tutorialStep(tutorial_state).await == Await::DeskCure)
         leaveStep();

@@ -3,6 +3,8 @@
 #include "engine/base/Log.h"
 #include "records/ResultLayer.h"
 #include "supply/GetitemLayer.h"
+#include "tutorial/TMixLayer.h"
+#include "tutorial/TStoreLayer.h"
 #include "ui/TabBar.h"
 #include "ward/BedRoomLayer.h"
 
@@ -22,9 +24,29 @@ void show(Node* room, bool shown) {
         room->visible(shown);
 }
 
+TMixLayer* pharmacyOf(Node* room) {
+    return dynamic_cast<TMixLayer*>(room);
+}
+
+TStoreLayer* storeOf(Node* room) {
+    return dynamic_cast<TStoreLayer*>(room);
+}
+
 } // namespace
 
 void TutorialScene::addTutorialRooms() {
+    if (auto pharmacy = marlovex::create<TMixLayer>()) {
+        pharmacy->setMItem(medicines);
+        pharmacy->visible(false);
+        mixLayer = pharmacy.get();
+        addChild(pharmacy, kRoomOrder, std::string("MIX_LAYER"));
+    }
+    if (auto store = marlovex::create<TStoreLayer>()) {
+        store->setTutorial();
+        store->visible(false);
+        storeLayer = store.get();
+        addChild(store, kRoomOrder, std::string("STORE_LAYER"));
+    }
     auto field = marlovex::create<GetitemLayer>();
     if (field) {
         getitemLayer = field.get();
@@ -72,14 +94,24 @@ void TutorialScene::consultationTick() {}
 void TutorialScene::armGive() {}
 
 bool TutorialScene::mixResultShown() const {
-    return false;
+    const TMixLayer* pharmacy = pharmacyOf(mixLayer);
+    return pharmacy != nullptr && pharmacy->resultShowing();
 }
 
-void TutorialScene::hideMixResult() {}
+void TutorialScene::hideMixResult() {
+    if (TMixLayer* pharmacy = pharmacyOf(mixLayer); pharmacy != nullptr && pharmacy->resultShowing())
+        pharmacy->hideResult();
+}
 
-void TutorialScene::revealHerb() {}
+void TutorialScene::revealHerb() {
+    if (TMixLayer* pharmacy = pharmacyOf(mixLayer))
+        pharmacy->openHerb();
+}
 
-void TutorialScene::openBuying() {}
+void TutorialScene::openBuying() {
+    if (TStoreLayer* store = storeOf(storeLayer))
+        store->setBuyingClosed(false);
+}
 
 void TutorialScene::useUpMix(dkmedicine_item& mix) {
     std::erase_if(dkMedicines, [&mix](const dkmedicine_item& held) { return &held == &mix; });
@@ -97,7 +129,8 @@ void TutorialScene::consultationStockChanged(bool newRow, int recipe) {
 }
 
 void TutorialScene::stockPharmacy(int herb) {
-    logDebug("tutorial pharmacy stocked with herb {}", herb);
+    if (TMixLayer* pharmacy = pharmacyOf(mixLayer))
+        pharmacy->addHerb(herb);
 }
 
 } // namespace marlovex

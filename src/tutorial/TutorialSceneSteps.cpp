@@ -7,10 +7,10 @@
 #include "engine/render/DrawNode.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
+#include "engine/ui/TableView.h"
+#include "tutorial/TutorialPatients.h"
 #include "ward/BedRoomLayer.h"
 #include "ward/PatientBed.h"
-#include "tutorial/TutorialPatients.h"
-#include "engine/ui/TableView.h"
 
 using namespace std::chrono_literals;
 

@@ -1,7 +1,7 @@
+#include "tutorial/TutorialScript.h"
 #include "data/imageController.h"
 #include "engine/base/Random.h"
 #include "tutorial/TutorialPatients.h"
-#include "tutorial/TutorialScript.h"
 
 #include <gtest/gtest.h>
 
@@ -41,11 +41,11 @@ TEST(TutorialScriptTest, TheLinesAboutTheOldRecordNameItsPatient) {
 
 TEST(TutorialScriptTest, WaitStepsAreTheOnesTheRoomsReport) {
     const std::vector<std::pair<int, Await>> waits{
-        {7, Await::DeskPatient},   {11, Await::Admission},   {15, Await::InPatient},    {16, Await::MemoButton},
-        {18, Await::StoreTab},     {21, Await::ColourButton}, {23, Await::HerbsBought}, {24, Await::PharmacyTab},
-        {37, Await::FirstHerb},    {40, Await::WardTab},     {41, Await::InPatient},    {44, Await::BedCure},
-        {45, Await::EnlargeButton}, {46, Await::PharmacyTab}, {47, Await::FirstHerb},   {49, Await::DeskCure},
-        {53, Await::RecordsTab},   {55, Await::RecordSheet}, {57, Await::SearchEnded}};
+        {7, Await::DeskPatient},    {11, Await::Admission},    {15, Await::InPatient},   {16, Await::MemoButton},
+        {18, Await::StoreTab},      {21, Await::ColourButton}, {23, Await::HerbsBought}, {24, Await::PharmacyTab},
+        {37, Await::FirstHerb},     {40, Await::WardTab},      {41, Await::InPatient},   {44, Await::BedCure},
+        {45, Await::EnlargeButton}, {46, Await::PharmacyTab},  {47, Await::FirstHerb},   {49, Await::DeskCure},
+        {53, Await::RecordsTab},    {55, Await::RecordSheet},  {57, Await::SearchEnded}};
     int waiting = 0;
     for (int n = 0; n < kTutorialSteps; ++n)
         waiting += tutorialStep(n).await != Await::Tap;
