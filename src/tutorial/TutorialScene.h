@@ -188,7 +188,7 @@ public:
     void openBuying();
     /// Shows or hides the room of a tab.
     void showRoom(Tab tab, bool shown);
-    /// The consultation takes a given mix out of its list and the scene's, and a dose off a known medicine.
+    /// The consultation takes the given mix out of its list and the scene's, and a dose off the known medicine.
     void useUpMix(dkmedicine_item& mix);
     void useUpDose(medicine_item& medicine);
     /// The consultation's lists learn of a new mix, or of a known medicine's new dose (`newRow` when it had none).

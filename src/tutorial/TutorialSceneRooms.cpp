@@ -4,20 +4,22 @@
 #include "records/ResultLayer.h"
 #include "supply/GetitemLayer.h"
 #include "tutorial/TMixLayer.h"
+#include "tutorial/TPatientpopup.h"
 #include "tutorial/TStoreLayer.h"
 #include "ui/TabBar.h"
 #include "ward/BedRoomLayer.h"
 
 #include <algorithm>
 
-// What the scene asks of the tutorial's consultation, pharmacy and store. Each of those rooms is a small
-// controller over the full game's own; until a room stands in the scene, what the scene asks of it changes
-// nothing on screen, and the lists that the scene owns are kept right here.
+// What the scene asks of the tutorial's consultation, pharmacy and store, each a small controller over the full
+// game's own room; the scene reaches them only here.
 
 namespace marlovex {
 namespace {
 
 constexpr int kRoomOrder = 3;
+constexpr int kPopupOrder = 5;
+constexpr Size kListSize{770, 400};
 
 void show(Node* room, bool shown) {
     if (room != nullptr)
@@ -32,9 +34,23 @@ TStoreLayer* storeOf(Node* room) {
     return dynamic_cast<TStoreLayer*>(room);
 }
 
+TPatientpopup* popupOf(Node* popup) {
+    return dynamic_cast<TPatientpopup*>(popup);
+}
+
 } // namespace
 
 void TutorialScene::addTutorialRooms() {
+    if (auto popup = marlovex::create<TPatientpopup>()) {
+        if (bedLayer != nullptr)
+            popup->setLayer(*bedLayer);
+        popup->setDKItem(dkMedicines);
+        popup->setMItem(medicines);
+        popup->setListSize(kListSize);
+        popup->visible(false);
+        patientPopup = popup.get();
+        addChild(popup, kPopupOrder, std::string("PATIENTP_LAYER"));
+    }
     if (auto pharmacy = marlovex::create<TMixLayer>()) {
         pharmacy->setMItem(medicines);
         pharmacy->visible(false);
@@ -77,21 +93,29 @@ void TutorialScene::showRoom(Tab tab, bool shown) {
 }
 
 void TutorialScene::openConsultation(Ptr<patient_item> record) {
-    if (record)
-        logDebug("consultation of tutorial patient {}", record->p_no);
+    if (TPatientpopup* popup = popupOf(patientPopup); popup != nullptr && record)
+        popup->popup_setting(*record, false);
 }
 
 bool TutorialScene::consultationOpen() const {
-    return patientPopup != nullptr && patientPopup->isVisible();
+    const TPatientpopup* popup = popupOf(patientPopup);
+    return popup != nullptr && popup->isOpen;
 }
 
 void TutorialScene::closeConsultation() {
-    show(patientPopup, false);
+    if (TPatientpopup* popup = popupOf(patientPopup))
+        popup->delete_setting();
 }
 
-void TutorialScene::consultationTick() {}
+void TutorialScene::consultationTick() {
+    if (TPatientpopup* popup = popupOf(patientPopup))
+        popup->hpSetting();
+}
 
-void TutorialScene::armGive() {}
+void TutorialScene::armGive() {
+    if (TPatientpopup* popup = popupOf(patientPopup))
+        popup->armChubang();
+}
 
 bool TutorialScene::mixResultShown() const {
     const TMixLayer* pharmacy = pharmacyOf(mixLayer);
@@ -113,19 +137,24 @@ void TutorialScene::openBuying() {
         store->setBuyingClosed(false);
 }
 
-void TutorialScene::useUpMix(dkmedicine_item& mix) {
-    std::erase_if(dkMedicines, [&mix](const dkmedicine_item& held) { return &held == &mix; });
+void TutorialScene::useUpMix(dkmedicine_item&) {
+    if (TPatientpopup* popup = popupOf(patientPopup))
+        popup->deleteDKItem();
 }
 
-void TutorialScene::useUpDose(medicine_item& medicine) {
-    medicine.i_have = std::max(0, medicine.i_have - 1);
-    updateMedicine(medicine.i_no);
+void TutorialScene::useUpDose(medicine_item&) {
+    if (TPatientpopup* popup = popupOf(patientPopup))
+        popup->deleteMItem();
 }
 
-void TutorialScene::consultationMixAdded() {}
+void TutorialScene::consultationMixAdded() {
+    if (TPatientpopup* popup = popupOf(patientPopup))
+        popup->changeDKItem(true);
+}
 
 void TutorialScene::consultationStockChanged(bool newRow, int recipe) {
-    logDebug("tutorial medicine {} stock changed, new row {}", recipe, newRow);
+    if (TPatientpopup* popup = popupOf(patientPopup))
+        popup->changeMItem(newRow, recipe);
 }
 
 void TutorialScene::stockPharmacy(int herb) {
