@@ -49,7 +49,8 @@ protected:
         ASSERT_TRUE(dbrw(savePath).updateDb(2));
         launch();
         ASSERT_TRUE(harness->runUntil("SETTING", 30));
-        ASSERT_NE(clinic(), nullptr);
+        clinicBelow = clinic();
+        ASSERT_NE(clinicBelow, nullptr);
         harness->wait(0.5);
         ASSERT_TRUE(harness->tap("SETTING"));
         ASSERT_TRUE(harness->runUntil("TUTORIAL", 5));
@@ -110,12 +111,15 @@ protected:
         }
         return all;
     }
-    /// The cells whose values differ, and those only one side has.
+    /// The cells whose values differ, and those only one side has. The clinic's count of the patients it has
+    /// called in is left out: the clinic beneath a replay calls its next one as soon as it runs again.
     static std::map<std::string, std::string> changes(const std::map<std::string, std::string>& before,
                                                       const std::map<std::string, std::string>& after) {
         std::map<std::string, std::string> changed;
         for (const auto& [cell, value] : after)
-            if (auto found = before.find(cell); found == before.end() || found->second != value)
+            if (cell.ends_with(".p_count"))
+                continue;
+            else if (auto found = before.find(cell); found == before.end() || found->second != value)
                 changed[cell] = value;
         for (const auto& [cell, value] : before)
             if (!after.contains(cell))
@@ -128,6 +132,8 @@ protected:
         harness->shot("tutorial_shots/" + name + ".png");
     }
 
+    /// The clinic that a replay was opened over.
+    GameScene* clinicBelow = nullptr;
     TempDirectory directory;
     std::string savePath = (directory.path / "tovrel.sqlite").string();
     std::unique_ptr<Harness> harness;

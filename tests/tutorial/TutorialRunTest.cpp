@@ -188,6 +188,13 @@ protected:
                 if (tutorial()->typing)
                     tapScene();
                 harness->wait(0.2);
+                // The frame blinks: the picture is taken while it shows.
+                for (int i = 0; i < 40; ++i) {
+                    const Node* box = tutorial()->child("DRAWNODE");
+                    if (box == nullptr || box->isVisible())
+                        break;
+                    harness->frame();
+                }
                 shoot(fmt::format("step{:02d}", before));
             }
             act(actAt(before));
@@ -217,6 +224,46 @@ TEST_F(TutorialRunTest, ANewPlayerPlaysEveryLineAndReachesTheClinicWithItsGold) 
     const auto changed = changes(before, cells());
     const std::map<std::string, std::string> expected{{"UserTable.0.u_first", "2"}, {"MedicineTable.2.i_perfect", "1"}};
     EXPECT_EQ(changed, expected);
+}
+
+TEST_F(TutorialRunTest, AReplayPlayedToItsEndGoesBackToTheClinicAsItWas) {
+    startReplay();
+    ASSERT_NE(tutorial(), nullptr);
+    EXPECT_TRUE(harness->findShown("SETTING")) << "a replay can be left";
+    Player::Quest[2] = 3;
+    Player::mainQuest = {1, 0, 1};
+    const auto before = cells();
+    playToTheEnd(false);
+    ASSERT_TRUE(harness->runUntil("SETTING", 5));
+    EXPECT_EQ(tutorial(), nullptr);
+    EXPECT_EQ(clinic(), clinicBelow);
+    EXPECT_EQ(Player::Quest[2], 3);
+    EXPECT_EQ((Player::mainQuest), (std::array<int, kMainQuestsPerStep>{1, 0, 1}));
+    const auto changed = changes(before, cells());
+    const std::map<std::string, std::string> expected{{"MedicineTable.2.i_perfect", "1"}};
+    EXPECT_EQ(changed, expected);
+}
+
+TEST_F(TutorialRunTest, AReplayLeftByItsExitButtonBeforeItsCureChangesNothing) {
+    for (const int leaveAt : {0, 12, 30, 45}) {
+        SCOPED_TRACE(leaveAt);
+        harness.reset();
+        std::filesystem::remove(savePath);
+        startReplay();
+        const auto before = cells();
+        for (int guard = 0; guard < 200 && step() < leaveAt; ++guard) {
+            const int at = step();
+            act(actAt(at));
+            if (::testing::Test::HasFatalFailure())
+                return;
+        }
+        ASSERT_TRUE(harness->tap("SETTING"));
+        harness->wait(0.5);
+        EXPECT_EQ(tutorial(), nullptr);
+        EXPECT_EQ(clinic(), clinicBelow);
+        for (const auto& [cell, value] : changes(before, cells()))
+            ADD_FAILURE() << cell << " = " << value;
+    }
 }
 
 } // namespace
