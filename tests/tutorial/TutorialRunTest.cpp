@@ -1,5 +1,6 @@
 #include "TutorialFixture.h"
 
+#include "engine/base/Random.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
 #include "records/ResultLayer.h"
@@ -180,9 +181,42 @@ protected:
         }
     }
 
-    /// Plays the script from the step shown to its last line; `shots` keeps a picture of every step.
-    void playToTheEnd(bool shots) {
-        for (int guard = 0; guard < 200 && tutorial() != nullptr && step() < kLastStep; ++guard) {
+    /// Plays the script on until step `last` is shown.
+    void playUntil(int last) {
+        for (int guard = 0; guard < 200 && step() < last; ++guard) {
+            const int before = step();
+            act(actAt(before));
+            if (::testing::Test::HasFatalFailure())
+                return;
+            // The first tap after a mix only puts its result away.
+            if (step() == before && actAt(before) == Act::Tap)
+                tapOn();
+            ASSERT_GT(step(), before) << "stuck at step " << before;
+        }
+        ASSERT_EQ(step(), last);
+    }
+
+    /// Taps, drags and back keys anywhere, as a restless player would.
+    void fidget(SeededRandom& chance) {
+        const auto anywhere = [&chance] {
+            return Vec2(static_cast<float>(chance.roll(0, 1079)), static_cast<float>(chance.roll(0, 1919)));
+        };
+        for (int i = 0; i < 3; ++i)
+            harness->tap(anywhere());
+        const Vec2 from = anywhere();
+        drag(from, {{from.x, from.y - 60}, anywhere()});
+        harness->back();
+    }
+
+    /// Plays the script from the step shown to its last line; `shots` keeps a picture of every step, `chance`
+    /// fidgets before each step is played.
+    void playToTheEnd(bool shots, SeededRandom* chance = nullptr) {
+        for (int guard = 0; guard < 300 && tutorial() != nullptr && step() < kLastStep; ++guard) {
+            if (chance != nullptr) {
+                fidget(*chance);
+                if (tutorial() == nullptr || step() >= kLastStep)
+                    break;
+            }
             const int before = step();
             if (shots) {
                 if (tutorial()->typing)
@@ -202,7 +236,9 @@ protected:
                 return;
             if (step() == before && actAt(before) == Act::Tap)
                 tapOn();
-            ASSERT_GT(step(), before) << "stuck at step " << before;
+            if (chance == nullptr) {
+                ASSERT_GT(step(), before) << "stuck at step " << before;
+            }
         }
         ASSERT_EQ(step(), kLastStep);
         if (shots)
@@ -224,6 +260,68 @@ TEST_F(TutorialRunTest, ANewPlayerPlaysEveryLineAndReachesTheClinicWithItsGold) 
     const auto changed = changes(before, cells());
     const std::map<std::string, std::string> expected{{"UserTable.0.u_first", "2"}, {"MedicineTable.2.i_perfect", "1"}};
     EXPECT_EQ(changed, expected);
+}
+
+TEST_F(TutorialRunTest, RandomTapsDragsAndBackKeysAtEveryStepLeaveTheTutorialFinishable) {
+    for (const std::uint64_t seed : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u}) {
+        SCOPED_TRACE(seed);
+        harness.reset();
+        std::filesystem::remove(savePath);
+        Player::u_start = StartKind::NotYet;
+        startFirstRun();
+        SeededRandom chance(seed);
+        playToTheEnd(false, &chance);
+        if (::testing::Test::HasFatalFailure())
+            return;
+        ASSERT_TRUE(harness->runUntil("SETTING", 5));
+        EXPECT_EQ(tutorial(), nullptr);
+    }
+}
+
+TEST_F(TutorialRunTest, ATapFinishesATypingLineFirstAndAWaitingLineTakesNoTap) {
+    startFirstRun();
+    // Line 0 has typed out by itself, a letter each 50 ms, and the sound of typing with it.
+    harness->wait(3);
+    ASSERT_FALSE(tutorial()->typing);
+    tapScene();
+    // Line 1 has just begun to type.
+    ASSERT_EQ(step(), 1);
+    ASSERT_TRUE(tutorial()->typing);
+    tapScene();
+    EXPECT_FALSE(tutorial()->typing);
+    EXPECT_EQ(step(), 1);
+    tapScene();
+    EXPECT_EQ(step(), 2);
+    EXPECT_TRUE(tutorial()->typing);
+    playUntil(7);
+    for (int i = 0; i < 3; ++i)
+        tapScene();
+    EXPECT_EQ(step(), 7) << "step 7 waits for the patient to be tapped";
+    EXPECT_TRUE(tutorial()->questIcon->isVisible());
+    EXPECT_FALSE(tutorial()->nextIcon->isVisible());
+    harness->back();
+    EXPECT_EQ(step(), 7);
+}
+
+TEST_F(TutorialRunTest, TheMemoClosedAtItsStepComesBackWhenItsEnlargeButtonIsAskedFor) {
+    startFirstRun();
+    playUntil(19);
+    ASSERT_TRUE(harness->tap("SAVECLOSE"));
+    EXPECT_FALSE(tutorial()->memoNode->isVisible());
+    playUntil(45);
+    EXPECT_TRUE(tutorial()->memoNode->isVisible());
+    playToTheEnd(false);
+    EXPECT_TRUE(harness->runUntil("SETTING", 5));
+}
+
+TEST_F(TutorialRunTest, AFirstRunEndsInTheClinicWhateverFirstRunStateWasStored) {
+    // As when the consent could not be stored: the tutorial still knows it was entered as the first run.
+    startFirstRun();
+    ASSERT_TRUE(Database(savePath).execute("UPDATE UserTable SET u_first = 0;"));
+    playToTheEnd(false);
+    ASSERT_TRUE(harness->runUntil("SETTING", 5));
+    EXPECT_NE(clinic(), nullptr);
+    EXPECT_EQ(cells().at("UserTable.0.u_first"), "2");
 }
 
 TEST_F(TutorialRunTest, AReplayPlayedToItsEndGoesBackToTheClinicAsItWas) {
