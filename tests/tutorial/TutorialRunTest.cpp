@@ -252,7 +252,14 @@ TEST_F(TutorialRunTest, ANewPlayerPlaysEveryLineAndReachesTheClinicWithItsGold) 
     ASSERT_NE(tutorial(), nullptr);
     EXPECT_FALSE(harness->findShown("SETTING")) << "a first run has no way out";
     const auto before = cells();
+    ServiceEvents started = harness->events();
     playToTheEnd(true);
+    ServiceEvents played = harness->events();
+    // The ad view is taken down for the tutorial and asked for again at its end; the first run starts the music.
+    EXPECT_NE(std::find(started.host.begin(), started.host.end(), "removeAdview"), started.host.end());
+    EXPECT_EQ(played.host, std::vector<std::string>{"settingAdview"});
+    EXPECT_EQ(started.music, "res/backmusic.mp3");
+    EXPECT_TRUE(started.missing.empty() && played.missing.empty()) << "a picture of the tutorial is missing";
     ASSERT_TRUE(harness->runUntil("SETTING", 5));
     EXPECT_EQ(tutorial(), nullptr);
     ASSERT_NE(clinic(), nullptr);
@@ -355,8 +362,10 @@ TEST_F(TutorialRunTest, AReplayLeftByItsExitButtonBeforeItsCureChangesNothing) {
             if (::testing::Test::HasFatalFailure())
                 return;
         }
+        harness->events();
         ASSERT_TRUE(harness->tap("SETTING"));
         harness->wait(0.5);
+        EXPECT_EQ(harness->events().host, std::vector<std::string>{"settingAdview"});
         EXPECT_EQ(tutorial(), nullptr);
         EXPECT_EQ(clinic(), clinicBelow);
         for (const auto& [cell, value] : changes(before, cells()))
