@@ -241,8 +241,11 @@ protected:
             }
         }
         ASSERT_EQ(step(), kLastStep);
-        if (shots)
+        if (shots) {
+            if (tutorial()->typing)
+                tapScene();
             shoot("step63");
+        }
         tapOn();
     }
 };
