@@ -1,6 +1,7 @@
 #include "TutorialFixture.h"
 
 #include "engine/base/Random.h"
+#include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
 #include "records/ResultLayer.h"
@@ -310,6 +311,28 @@ TEST_F(TutorialRunTest, ATapFinishesATypingLineFirstAndAWaitingLineTakesNoTap) {
     EXPECT_TRUE(tutorial()->questIcon->isVisible());
     EXPECT_FALSE(tutorial()->nextIcon->isVisible());
     harness->back();
+    EXPECT_EQ(step(), 7);
+}
+
+TEST_F(TutorialRunTest, EveryLineFitsTheTalkBoxAndNoTabOpensBeforeItsStep) {
+    startFirstRun();
+    TutorialScene& scene = *tutorial();
+    // Four lines fill the talk box above its bottom edge.
+    for (int n = 0; n < kTutorialSteps; ++n) {
+        scene.tutorial_state = n;
+        scene.setMentString();
+        EXPECT_LE(scene.mentLabel->lineCount(), 4) << n;
+        EXPECT_EQ(scene.mentend, scene.mentLabel->letterCount());
+    }
+    scene.tutorial_state = 0;
+    scene.setMentString();
+    playUntil(7);
+    for (const Tab tab : {Tab::Pharmacy, Tab::Store, Tab::RecordBook, Tab::HerbField}) {
+        tapTab(tab);
+        EXPECT_EQ(scene.tabTag, 0) << static_cast<int>(tab);
+        EXPECT_FALSE(scene.storeLayer->isVisible() || scene.mixLayer->isVisible() || scene.resultLayer->isVisible() ||
+                     scene.getitemLayer->isVisible());
+    }
     EXPECT_EQ(step(), 7);
 }
 
