@@ -88,7 +88,7 @@ void TutorialScene::initData() {
 }
 
 void TutorialScene::initUI() {
-    changeBackUi(1);
+    changeBackUi();
     addRooms();
     addTabs();
     addGuide();

@@ -76,7 +76,8 @@ public:
     void onKeyReleased(KeyCode key);
 
     // ---- the screen (TutorialSceneScreen.cpp) -----------------------------------------------------------------
-    void changeBackUi(int step);
+    /// The room of the player's own clinic step, with the first step's candle.
+    void changeBackUi();
 
     // ---- the script (TutorialSceneSteps.cpp) ------------------------------------------------------------------
     /// The line of the step now reached, every letter still hidden.
@@ -175,7 +176,7 @@ public:
     void resultToast(std::string) override {}
 
     // ---- the rooms of the tutorial (TutorialSceneRooms.cpp) ---------------------------------------------------
-    /// Builds the consultation, the pharmacy, the store, the herb field and the hidden profile.
+    /// Builds the consultation, the pharmacy, the store and the herb field, which stays hidden.
     void addTutorialRooms();
     void openConsultation(Ptr<patient_item> record);
     bool consultationOpen() const;
@@ -246,7 +247,6 @@ public:
     ResultLayer* resultLayer = nullptr;
     Node* getitemLayer = nullptr;
     Node* patientPopup = nullptr;
-    Node* velmunPopup = nullptr;
     WeakPtr<newsavesPopup> savePopup;
     ColourLayer* dimLayer = nullptr;
     Menu* tabBar = nullptr;

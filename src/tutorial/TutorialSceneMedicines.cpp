@@ -100,8 +100,7 @@ void TutorialScene::savePopupMake(patient_item& record) {
     closeConsultation();
 }
 
-void TutorialScene::makeSaveMedicine(int disease) {
-    (void)disease;
+void TutorialScene::makeSaveMedicine(int) {
     if (const Ptr<newsavesPopup> open = savePopup.lock())
         open->removeFromParent();
     auto popup = marlovex::create<newsavesPopup>();

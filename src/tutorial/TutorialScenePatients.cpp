@@ -30,7 +30,6 @@ constexpr int kDeskDrinkOrder = 6;
 constexpr int kKnownDrinkOrder = 5;
 constexpr int kInBedOrder = 1;
 constexpr int kDrinkInBedOrder = 5;
-constexpr int kGhostOrder = 2;
 constexpr int kNewPopupOrder = 11;
 const Vec2 kLying(0.5f, 0.22f);
 /// The step at which the in-patient's cure moves the script on.
@@ -260,12 +259,10 @@ void TutorialScene::settleLiving(Patient& patient) {
     const Vec2 at = patient.position();
     const int pay = patient.item->p_pay;
     const int coins = settled->coins;
-    auto& bubble =
-        addOutcomeBubble(*this, at, std::string(settled->line), [tutorial = weak<TutorialScene>(), at, pay, coins] {
-            if (const auto scene = tutorial.lock())
-                scene->getMoney(pay, at, coins);
-        });
-    (void)bubble;
+    addOutcomeBubble(*this, at, std::string(settled->line), [tutorial = weak<TutorialScene>(), at, pay, coins] {
+        if (const auto scene = tutorial.lock())
+            scene->getMoney(pay, at, coins);
+    });
     if (settled->perfect && tutorialStep(tutorial_state).await == Await::DeskCure)
         leaveStep();
     if (patient.foundNew) {

@@ -32,7 +32,6 @@ enum Order : int {
     kRoomOrder = 3,
     kRecordOrder = 4,
     kPopupOrder = 5,
-    kProfileOrder = 6,
     kArrowOrder = 10,
     kIconOrder = 99,
     kGuideOrder = 99,
@@ -69,8 +68,7 @@ Button& addButton(Node& parent, const Picture& picture, float x, float y, const 
 
 } // namespace
 
-void TutorialScene::changeBackUi(int step) {
-    (void)step;
+void TutorialScene::changeBackUi() {
     removeChildByName("BACKGROUND");
     // The room of the player's own clinic step, the sixth looking like the fifth; always with the first step's
     // candle.
