@@ -17,6 +17,7 @@
 #include "tutorial/TutorialScene.h"
 #include "ui/TabBar.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -43,10 +44,11 @@ protected:
         harness->wait(1.5);
     }
 
-    /// A player whose clinic runs: the tutorial again from the settings over it.
-    void startReplay() {
+    /// A player whose clinic runs at `clinicStep`: the tutorial again from the settings over it.
+    void startReplay(int clinicStep = 1) {
         ASSERT_TRUE(firstinput().makeDB(savePath).ok());
         ASSERT_TRUE(dbrw(savePath).updateDb(2));
+        ASSERT_TRUE(Database(savePath).execute(fmt::format("UPDATE UserTable SET u_back = {};", clinicStep)));
         launch();
         ASSERT_TRUE(harness->runUntil("SETTING", 30));
         clinicBelow = clinic();

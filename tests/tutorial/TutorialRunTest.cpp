@@ -1,6 +1,7 @@
 #include "TutorialFixture.h"
 
 #include "engine/base/Random.h"
+#include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
@@ -357,8 +358,21 @@ TEST_F(TutorialRunTest, AFirstRunEndsInTheClinicWhateverFirstRunStateWasStored) 
     EXPECT_EQ(cells().at("UserTable.0.u_first"), "2");
 }
 
+TEST_F(TutorialRunTest, TheRecordSheetStaysOpenUntilItsSearchHasEnded) {
+    startFirstRun();
+    playUntil(56);
+    ASSERT_TRUE(harness->tap("CLOSE"));
+    EXPECT_NE(harness->findShown("SEARCH"), nullptr) << "the sheet the guide speaks of has closed";
+    playToTheEnd(false);
+    EXPECT_TRUE(harness->runUntil("SETTING", 5));
+}
+
 TEST_F(TutorialRunTest, AReplayPlayedToItsEndGoesBackToTheClinicAsItWas) {
-    startReplay();
+    // A clinic grown to its third step shows its own room in the tutorial.
+    startReplay(3);
+    const auto* background = dynamic_cast<const Sprite*>(tutorial()->child("BACKGROUND"));
+    ASSERT_NE(background, nullptr);
+    EXPECT_EQ(background->spriteFrame()->name, "step03_base.png");
     ASSERT_NE(tutorial(), nullptr);
     EXPECT_TRUE(harness->findShown("SETTING")) << "a replay can be left";
     Player::Quest[2] = 3;
