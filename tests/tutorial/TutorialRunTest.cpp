@@ -221,8 +221,8 @@ protected:
             }
             const int before = step();
             if (shots) {
-                if (tutorial()->typing)
-                    tapScene();
+                // The picture shows the whole line, as a tap would finish it.
+                tutorial()->completeLine();
                 harness->wait(0.2);
                 // The frame blinks: the picture is taken while it shows.
                 for (int i = 0; i < 40; ++i) {
@@ -244,8 +244,7 @@ protected:
         }
         ASSERT_EQ(step(), kLastStep);
         if (shots) {
-            if (tutorial()->typing)
-                tapScene();
+            tutorial()->completeLine();
             shoot("step63");
         }
         tapOn();
