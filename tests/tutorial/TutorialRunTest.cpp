@@ -376,11 +376,13 @@ TEST_F(TutorialRunTest, AReplayPlayedToItsEndGoesBackToTheClinicAsItWas) {
     EXPECT_TRUE(harness->findShown("SETTING")) << "a replay can be left";
     Player::Quest[2] = 3;
     Player::mainQuest = {1, 0, 1};
+    const bool queueLock = GameScene::nowPatientLock;
     const auto before = cells();
     playToTheEnd(false);
     ASSERT_TRUE(harness->runUntil("SETTING", 5));
     EXPECT_EQ(tutorial(), nullptr);
     EXPECT_EQ(clinic(), clinicBelow);
+    EXPECT_EQ(GameScene::nowPatientLock, queueLock) << "the tutorial's patients leave the clinic's queue alone";
     EXPECT_EQ(Player::Quest[2], 3);
     EXPECT_EQ((Player::mainQuest), (std::array<int, kMainQuestsPerStep>{1, 0, 1}));
     const auto changed = changes(before, cells());
