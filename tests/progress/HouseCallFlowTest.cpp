@@ -74,7 +74,7 @@ TEST_F(VillageCallTest, AVillageCuredAndDischargedWinsItsRewardAndTheWardComesBa
     EXPECT_LT(own->patient->p_hp, ownHealth);
 }
 
-TEST_F(VillageCallTest, TheFirstDeathLosesTheCallWithoutRewardAndEndsItsPendingDose) {
+TEST_F(VillageCallTest, TheFirstDeathLosesTheCallWithoutReward) {
     const Ptr<PatientBed> own = openWithInPatient();
     goOnVillageCall(1);
     ASSERT_EQ(clinic->bedPatients.size(), 5u);
@@ -82,13 +82,7 @@ TEST_F(VillageCallTest, TheFirstDeathLosesTheCallWithoutRewardAndEndsItsPendingD
     EXPECT_FLOAT_EQ(clinic->bedPatients[0]->fallRate, lossCut(2));
     const int fame = storedFame();
     const int gold = storedGold();
-    // One soldier is being dosed when another dies.
-    const Ptr<PatientBed> dosed = clinic->bedPatients[1];
-    tap(*dosed);
-    ASSERT_TRUE(popup().isOpen);
-    giveKnownMedicine();
-    EXPECT_TRUE(clinic->m_lock);
-    clinic->m_lock = false;
+    // The first soldier's health runs out while the others are still well.
     clinic->bedPatients[0]->patient->p_hp = 0.01f;
     frames(2);
     EXPECT_TRUE(clinic->questSettled);
@@ -113,6 +107,30 @@ TEST_F(VillageCallTest, TheFirstDeathLosesTheCallWithoutRewardAndEndsItsPendingD
     wait(2);
     tap(*own);
     EXPECT_TRUE(popup().isOpen);
+}
+
+TEST_F(VillageCallTest, TheEndOfACallCutsOffADoseStillInFlight) {
+    openWithInPatient();
+    goOnVillageCall(0);
+    const Ptr<PatientBed> dosed = clinic->bedPatients[2];
+    const WeakPtr<PatientBed> gone = dosed;
+    tap(*dosed);
+    giveKnownMedicine();
+    ASSERT_TRUE(clinic->m_lock);
+    ASSERT_TRUE(ward().dimLayer->isVisible());
+    ASSERT_FLOAT_EQ(clinic->touch_okay, 0.2f);
+    clinic->questResult = 2;
+    clinic->RemoveQuest();
+    EXPECT_FALSE(clinic->m_lock);
+    EXPECT_FALSE(clinic->doseLock.held());
+    EXPECT_FLOAT_EQ(clinic->touch_okay, 0.1f);
+    EXPECT_FALSE(ward().dimLayer->isVisible());
+    EXPECT_EQ(dosed->parent(), nullptr);
+    wait(4);
+    EXPECT_FALSE(clinic->m_lock);
+    ASSERT_EQ(clinic->bedPatients.size(), 1u);
+    tap(*clinic->bedPatients[0]);
+    EXPECT_TRUE(popup().isOpen) << "the clinic's own patient can be treated again";
 }
 
 TEST_F(VillageCallTest, AWinThatCannotBeStoredPaysNothingAndSaysSo) {

@@ -62,7 +62,7 @@ TEST_F(VisitorTest, ARefusedVisitorComplainsLeavesAndCostsFameByItsKind) {
     EXPECT_EQ(Player::u_fame, 6);
 }
 
-TEST_F(VisitorTest, ARefusedVisitorWalkingAwayMayStillBeAcceptedAndItsDialogGoesWithIt) {
+TEST_F(VisitorTest, TheDialogOfAVisitorWhoWalkedOffClosesAndItsButtonsReachNoOne) {
     openQuiet();
     Qman& visitor = bringVisitor(0, 1);
     const Ptr<Qman> keep = clinic->qman;
@@ -84,6 +84,26 @@ TEST_F(VisitorTest, ARefusedVisitorWalkingAwayMayStillBeAcceptedAndItsDialogGoes
     wait(2);
     EXPECT_FALSE(clinic->questOn);
     EXPECT_EQ(clinic->questTransition, 0);
+}
+
+TEST_F(VisitorTest, ARefusedVisitorTappedOnItsWayOutMayStillBeAcceptedAndCostsNoFame) {
+    openQuiet();
+    Qman& visitor = bringVisitor(0, 3);
+    wait(1.6);
+    tap(visitor);
+    tapDialog("CANCEL");
+    wait(1.2);
+    tap(visitor);
+    ASSERT_TRUE(clinic->questDialog->isVisible());
+    scriptVillage();
+    tapDialog("OKAY");
+    EXPECT_EQ(visitor.state, VisitorState::LeavingAccepted);
+    wait(4);
+    EXPECT_TRUE(clinic->questOn);
+    EXPECT_EQ(clinic->bedPatients.size(), 8u);
+    EXPECT_FALSE(clinic->qman);
+    EXPECT_TRUE(clinic->visitorOn);
+    EXPECT_EQ(storedFame(), 10);
 }
 
 TEST_F(VisitorTest, AnAcceptedVisitorTakesNoTapsAndTheCallKeepsItsOffer) {
@@ -113,19 +133,29 @@ TEST_F(VisitorTest, AnAcceptedVisitorTakesNoTapsAndTheCallKeepsItsOffer) {
     EXPECT_EQ(storedFame(), 10);
 }
 
-TEST_F(VisitorTest, OkayWaitsWhileADoseIsPendingAndNoConsultationOpensDuringTheFadeIn) {
-    openQuiet();
+TEST_F(VisitorTest, OkayWaitsWhileADoseAndItsOutcomeArePendingAndNoConsultationOpensDuringTheFadeIn) {
+    const Ptr<PatientBed> own = openWithInPatient();
     Qman& visitor = bringVisitor(0, 0);
     wait(1.6);
     tap(visitor);
-    clinic->m_lock = true;
+    ASSERT_TRUE(clinic->questDialog->isVisible());
+    // With the dialog up the player doses the ward's own patient, and answers the visitor while it drinks.
+    tap(*own);
+    ASSERT_TRUE(popup().isOpen);
+    giveKnownMedicine();
+    ASSERT_TRUE(clinic->m_lock);
     tapDialog("OKAY");
     EXPECT_TRUE(clinic->questDialog->isVisible()) << "the answer waits for the dose";
     EXPECT_EQ(visitor.state, VisitorState::Waiting);
     EXPECT_EQ(clinic->questTransition, 0);
-    clinic->m_lock = false;
+    // The dose has ended and its outcome shows: the answer still waits.
+    for (int frame = 0; frame < 600 && clinic->bedEffectsShowing == 0; ++frame)
+        frames(1);
+    ASSERT_GT(clinic->bedEffectsShowing, 0);
+    tapDialog("OKAY");
+    EXPECT_EQ(visitor.state, VisitorState::Waiting);
 
-    const Ptr<PatientBed> own = admitOwnPatient(1, 70);
+    wait(3);
     tapDialog("OKAY");
     EXPECT_EQ(visitor.state, VisitorState::LeavingAccepted);
     tap(*own);
