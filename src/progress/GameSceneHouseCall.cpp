@@ -4,6 +4,7 @@
 #include "clinic/SavePopups.h"
 #include "clinic/Ward.h"
 #include "consult/Patientpopup.h"
+#include "data/Numbering.h"
 #include "data/Player.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Log.h"
@@ -37,9 +38,8 @@ constexpr float kSceneNoteDrop = -70;
 constexpr int kButtonSound = 0;
 /// The consultation opened on a house call's patient shows no first-time hint.
 constexpr int kNoHint = 8;
-/// The house-call line of the achievements, and the stage at which a line is finished.
+/// The house-call line of the achievements, in Player's stages.
 constexpr std::size_t kHouseCallLine = 8;
-constexpr int kLineFinished = 6;
 constexpr std::string_view kVillageLine = "모든 환자를 퇴원 시켜야하네!";
 constexpr std::string_view kNotStored = "저장에 실패했습니다.";
 const Vec2 kQuestChatRise(0, 200);
@@ -219,7 +219,8 @@ void GameScene::payHouseCall() {
         return;
     }
     updateMoney(-reward);
-    if (Player::Quest[kHouseCallLine] != kLineFinished)
+    // A finished line counts no more wins.
+    if (Player::Quest[kHouseCallLine] != kQuestStages.high)
         QuestAlgorysm(kEventHouseCallWon, false);
     if (questKind != 1 && questKind != 2)
         return;

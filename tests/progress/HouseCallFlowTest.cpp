@@ -133,6 +133,19 @@ TEST_F(VillageCallTest, TheEndOfACallCutsOffADoseStillInFlight) {
     EXPECT_TRUE(popup().isOpen) << "the clinic's own patient can be treated again";
 }
 
+TEST_F(VillageCallTest, AWinAtTheLastStepsPaysButCountsNoMainQuestNorAFinishedLine) {
+    store("UPDATE UserTable SET u_back = 5;");
+    store("UPDATE QuestTable SET q_lv = 6 WHERE q_no = 9;");
+    openWithInPatient();
+    goOnVillageCall(2);
+    const int gold = storedGold();
+    clinic->questResult = 1;
+    clinic->RemoveQuest();
+    EXPECT_EQ(storedGold(), gold + 6000);
+    EXPECT_EQ(storedNumber("SELECT q_now FROM QuestTable WHERE q_no = 9;"), 0);
+    EXPECT_EQ(storedNumber("SELECT SUM(_now) FROM MainQuest WHERE _no IN (4, 7, 10);"), 0);
+}
+
 TEST_F(VillageCallTest, AWinThatCannotBeStoredPaysNothingAndSaysSo) {
     openWithInPatient();
     goOnVillageCall(0);
