@@ -1,0 +1,39 @@
+#include "ProfileFixture.h"
+
+#include "data/Player.h"
+
+#include <gtest/gtest.h>
+
+namespace marlovex::testing {
+namespace {
+
+// Pictures of the profile for a person to look at, written into the build directory.
+class ProfileScreenshotTest : public ProfileTest {};
+
+TEST_F(ProfileScreenshotTest, TheProfileItsChoiceWindowAndARewardNotice) {
+    store("UPDATE UserTable SET u_medical = 120, u_fame = 40, u_tear = 3;");
+    store("UPDATE MainQuest SET _now = 100 WHERE _no = 0;");
+    store("UPDATE QuestTable SET q_now = 12 WHERE q_no = 1;");
+    store("UPDATE WearTable SET i_have = 1 WHERE i_no IN (1, 4);");
+    store("UPDATE ChimTable SET i_have = 1 WHERE i_no IN (2, 4);");
+    store("UPDATE TitleTable SET t_have = 1 WHERE t_no = 2;");
+    openProfile();
+    wait(1);
+    EXPECT_TRUE(shot("profile_open.png"));
+
+    tap(part("WEAR"));
+    wait(0.5);
+    EXPECT_TRUE(shot("profile_costumes.png"));
+    tap(part("JANGCHAK"));
+    tap(part("CHIM"));
+    wait(0.5);
+    EXPECT_TRUE(shot("profile_needles.png"));
+    tap(part("JANGCHAK"));
+
+    tap(claimOn(1));
+    wait(1);
+    EXPECT_TRUE(shot("profile_reward.png"));
+}
+
+} // namespace
+} // namespace marlovex::testing
