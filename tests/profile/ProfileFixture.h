@@ -85,6 +85,9 @@ protected:
         return cell ? *cell : none;
     }
 
+    /// A tap on the picture of the choice window's row.
+    void tapChoice(int row) { tap(*choiceRow(row).child(0)); }
+
     std::string toastText() const {
         const Ptr<Sprite> toast = GameScene::spr_toast.lock();
         return toast ? toast->child<Label>(kToastTextTag)->text() : "";
