@@ -35,5 +35,20 @@ TEST_F(ProfileScreenshotTest, TheProfileItsChoiceWindowAndARewardNotice) {
     EXPECT_TRUE(shot("profile_reward.png"));
 }
 
+TEST_F(ProfileScreenshotTest, ALateGameProfileWithFinishedRows) {
+    store("UPDATE UserTable SET u_medical = 2400, u_tear = 20, u_back = 3, u_wear = 12, u_title = 3;");
+    store("UPDATE TitleTable SET t_have = 1 WHERE t_no IN (1, 2, 3);");
+    store("UPDATE MainQuest SET _now = _limit, _clear = 1 WHERE _no = 5;");
+    store("UPDATE MedicineTable SET i_perfect = 1 WHERE i_level = 3 AND i_no % 2 = 0;");
+    store("UPDATE QuestTable SET q_lv = 6 WHERE q_no = 1;");
+    store("UPDATE QuestTable SET q_lv = 4, q_now = 60 WHERE q_no = 2;");
+    openProfile();
+    wait(1);
+    EXPECT_TRUE(shot("profile_late.png"));
+    drag(part("BTITLE").worldBox().centre(), part("BTITLE").worldBox().centre() + Vec2(150, 0));
+    frames(10);
+    EXPECT_TRUE(shot("profile_title_slide.png"));
+}
+
 } // namespace
 } // namespace marlovex::testing
