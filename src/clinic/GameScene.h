@@ -49,6 +49,8 @@
 //   progress/GameSceneFame.cpp     fame, the level-up it may bring, and deaths
 //   progress/GameSceneLevelUp.cpp  the level-up dialog and its close
 //   progress/GameSceneQuests.cpp   achievement events, the quest mark and the title popup
+//   progress/GameSceneDrops.cpp    titles and rare costumes and needles won by cures, and the curios patients drop
+//   progress/GameSceneExpansion.cpp  the clinic's growth to its next step
 //   supply/GameSceneSupply.cpp     the store and the herb field: their rooms, the gatherers' work and the bird
 //   ward/GameSceneWard.cpp         the ward room, its bed taps and what its bedding shop asks of the clinic
 //   pharmacy/GameSceneMix.cpp      the pharmacy tab and what its mixes hand to the clinic
@@ -152,6 +154,34 @@ public:
     bool questMarkOn = false;
     /// The last level-up, which its dialog shows.
     std::optional<LevelUp> lastLevelUp;
+
+    // ---- titles, rare drops, curios and the clinic's growth (progress/GameSceneDrops.cpp, GameSceneExpansion.cpp) --
+    /// After a cure at the desk or a discharge: the title that counts the job, and the job's rare costume or needle.
+    void jobAlgorysm(int job);
+    /// A rare costume (true) or needle (false) not owned yet becomes owned, stored first, and its popup names
+    /// `giver`, a job; false when it is owned already or the save file refused it.
+    bool giveRareItem(int id, bool costume, int giver);
+    /// The rare-item popup; the clinic stands still until it is closed.
+    void getItemPopup(int id, bool costume, int job);
+    /// The rare-item popup's button.
+    void closeItemPopup();
+    /// A leaving patient of the job may drop a curio at `at`: on the ward's floor when `inWard` is 1, else in the
+    /// front room.
+    void dropItemCollect(int job, Vec2 at, int inWard);
+    /// A touch-down on a lying curio sends it to the collection; true when one was taken.
+    bool collectCurio(Vec2 point);
+    /// A collected curio is stored; its first copy puts the badge on the collection button.
+    void dropDB(int id);
+    /// Starts the clinic's growth to its next step: the white flashes, then MainLevelUpEnd.
+    void MainLevelUp();
+    /// The flashes have faded to white: the step rises and the clinic is rebuilt for it.
+    void MainLevelUpEnd();
+    /// The twinkle that runs down over the rebuilt clinic.
+    void addTwinkles(float centre);
+    /// The costume or needle that the open rare-item popup shows.
+    std::optional<wearItem> dropWear;
+    /// The curios lying on the floors until they are tapped; they are not kept across a restart.
+    std::vector<Ptr<Sprite>> dropSprites;
 
     // ---- shared with every screen ----------------------------------------------------------------------------
     /// The game's one toast.

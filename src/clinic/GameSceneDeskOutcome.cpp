@@ -78,9 +78,10 @@ void GameScene::settleLiving(Patient& patient) {
     if (!settled)
         return;
     const int job = record->p_job;
-    if (settled->countsCure)
+    if (settled->countsCure) {
         QuestAlgorysm(job, settled->perfect);
-    // RARE DROPS: the job's title counter and rare drop roll come here with the progression of drops.
+        jobAlgorysm(job);
+    }
     if (settled->countsFailure)
         QuestAlgorysm(kEventFailedTreatment, false);
 
@@ -92,7 +93,7 @@ void GameScene::settleLiving(Patient& patient) {
         const Ptr<GameScene> clinic = scene.lock();
         if (!clinic)
             return;
-        // CURIOS: the curio roll for this job comes here with the progression of drops.
+        clinic->dropItemCollect(record->p_job, at, 0);
         clinic->getMoney(*record, pay, at, coins, [scene] {
             if (const Ptr<GameScene> leaving = scene.lock())
                 leaving->patientOut();

@@ -197,7 +197,9 @@ void GameScene::showStopIcon(bool up) {
 bool GameScene::onTouchBegan(const Touch& touch) {
     if (expanding || levelUpOn || shown(quitLayer) || dropPopupOn)
         return false;
-    // Dropped curios (a tap takes them and ends there) join here.
+    // A lying curio takes the whole touch.
+    if (!questOn && collectCurio(touch.location))
+        return false;
     pressWardBed(touch.location);
     return true;
 }

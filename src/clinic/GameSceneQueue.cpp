@@ -4,10 +4,12 @@
 #include "clinic/InputRules.h"
 #include "clinic/Queue.h"
 #include "consult/Patientpopup.h"
+#include "data/Player.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/render/NineSlice.h"
+#include "progress/Pay.h"
 #include "ui/Looks.h"
 #include "ui/SpeechBubble.h"
 
@@ -81,8 +83,14 @@ void GameScene::deskStep() {
         patient.eatPhase = EatPhase::Idle;
         if (patient.selfTreat) {
             patient.look(DeskLook::Served);
-            // SELF-TREATED: the curio roll and the pay of two coins (pay with the income bonus) join here with
-            // the progression of gold and fame.
+            // It took its own medicine: no consultation, and it pays as a cure with two coins.
+            const Vec2 at = patient.position();
+            dropItemCollect(record.p_job, at, 0);
+            getMoney(record, withBonus(record.p_pay, Player::u_goldup), at, Coins::selfTreated,
+                     [scene = weak<GameScene>()] {
+                         if (const Ptr<GameScene> leaving = scene.lock())
+                             leaving->patientOut();
+                     });
         } else if (patient.wantsBed) {
             waitForBed(patient);
         } else {

@@ -2,6 +2,8 @@
 
 #include "progress/QuestTables.h"
 
+#include <algorithm>
+
 namespace marlovex {
 namespace {
 
@@ -78,6 +80,17 @@ std::vector<LineCount> linesCounted(int code, bool perfect, const std::array<int
     }
     countJob(lines, code, perfect, stages);
     return lines;
+}
+
+int beddingProgress(int code, const std::vector<bed_item>& beds) {
+    int progress = 0;
+    for (const bed_item& bed : beds) {
+        if (code == kEventBlanketCount && bed.i_limit > 1)
+            ++progress;
+        else if (code == kEventBestBlanket)
+            progress = std::max(progress, bed.i_limit);
+    }
+    return progress;
 }
 
 bool goalReached(int line, int stage, int progress) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/Numbering.h"
+#include "data/records.h"
 
 #include <array>
 #include <optional>
@@ -36,6 +37,10 @@ struct LineCount {
 /// The lines that an event moves on, in the order they count. `stages` are the lines' stages in memory, line n at
 /// entry n - 1. The bedding shop's counts of 999 and 888 set their line's progress instead and give none here.
 std::vector<LineCount> linesCounted(int code, bool perfect, const std::array<int, kQuestLineCount>& stages);
+
+/// The bedding line's progress that the bedding shop's later events set: the beds with a blanket bought beyond the
+/// first (999), or the best blanket bought in any bed (888); 0 for any other event.
+int beddingProgress(int code, const std::vector<bed_item>& beds);
 
 /// The line's progress has reached the goal of the stage; a finished line, or a stage that is none, has no goal.
 bool goalReached(int line, int stage, int progress);

@@ -5,7 +5,8 @@
 #include <array>
 #include <optional>
 
-// Curios that patients leave behind: each job drops one of its two with a chance of a few percent.
+// What cured patients leave behind: curios, each job dropping one of its two with a chance of a few percent, and for
+// a few jobs a title's count and a rare costume or needle that cannot be bought.
 
 namespace marlovex {
 
@@ -24,5 +25,25 @@ bool chanceComesUp(int percent, Random& chance);
 
 /// The curio that a leaving patient of the job drops, if any.
 std::optional<int> rollCurio(int job, Random& chance);
+
+/// A costume or a needle by its row number.
+struct RareItem {
+    int id;
+    bool costume;
+
+    constexpr bool operator==(const RareItem&) const = default;
+};
+
+/// What curing a patient of a job gives besides pay: the title it counts on, and a rare item that its roll won.
+/// Whether the player owns them already is not looked at here.
+struct JobReward {
+    std::optional<int> title;
+    std::optional<RareItem> item;
+
+    constexpr bool operator==(const JobReward&) const = default;
+};
+
+/// Rolls only for the jobs that can give a rare item: the popular gisaeng, the bandit chief and the grim reaper.
+JobReward jobReward(int job, Random& chance);
 
 } // namespace marlovex

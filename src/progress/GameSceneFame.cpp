@@ -137,9 +137,13 @@ void GameScene::updateDeaths() {
     Player::u_death = count.deaths;
     checkStored(db.updateDeath(), "death count");
     if (count.earnsDarkTitle && index(kDarkTitle) < titles.size()) {
-        titles[index(kDarkTitle)].t_have = 1;
-        checkStored(db.updateTitleHave(kDarkTitle), "dark title");
-        getTitlePopup(kDarkTitle);
+        // Won only once it is stored; a refused write leaves it to be won at the next death.
+        if (db.updateTitleHave(kDarkTitle)) {
+            titles[index(kDarkTitle)].t_have = 1;
+            getTitlePopup(kDarkTitle);
+        } else {
+            showToast(std::string(kNotStoredText));
+        }
     }
     showDeaths(hud, Player::u_death);
 }

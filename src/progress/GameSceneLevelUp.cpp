@@ -3,12 +3,11 @@
 #include "clinic/Physician.h"
 #include "data/Player.h"
 #include "engine/action/Actions.h"
-#include "engine/core/Director.h"
-#include "engine/render/AnimationCache.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/CharMapLabel.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
+#include "progress/ProgressLooks.h"
 #include "ui/Looks.h"
 
 #include <fmt/format.h>
@@ -23,23 +22,6 @@ constexpr int kGroupOrder = 2;
 constexpr float kRewardScale = 8;
 
 constexpr std::string_view kNoCostumeText = "이번 단에서는 의복이 없어요!";
-
-/// Plays a registered animation once on the sprite after `wait`, then takes the sprite away when `thenRemove`.
-void playOnce(Sprite& sprite, std::string_view name, Seconds wait, bool thenRemove) {
-    std::vector<Ptr<Action>> steps{delay(wait)};
-    if (const Ptr<Animation> animation = registeredAnimation(name))
-        steps.push_back(animate(animation));
-    if (thenRemove)
-        steps.push_back(removeSelf());
-    sprite.run(sequence(std::move(steps)));
-}
-
-/// The light of a found thing, made the first time a dialog needs it.
-void registerFoundEffect() {
-    AnimationCache& animations = Director::get().animations();
-    if (!animations.find("found_effect"))
-        animations.add("found_effect", numberedFrames("foundnewpopup_light_{:02d}.png", 1, 3, 0.1f));
-}
 
 Sprite& addCentred(Node& parent, const Picture& picture, float x, float y, float scale = kPixelScale) {
     auto& sprite = parent.add<Sprite>(picture);

@@ -7,7 +7,9 @@
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "progress/Achievements.h"
+#include "progress/Titles.h"
 #include "ui/Looks.h"
+#include "ward/BedRoomLayer.h"
 
 #include <array>
 #include <string_view>
@@ -21,16 +23,13 @@ constexpr int kMarkOrder = 2;
 constexpr int kTitlePopupOrder = 12;
 constexpr Colour kTitleGreen{0, 255, 0, 255};
 
-/// The titles that a popup announces; the others are won in the profile.
-constexpr std::array<std::string_view, kTitleCount> kRareTitleNames{
-    "", "", "", "", "", "", "암행어사의 보호", "관직에 오르다", "매력넘치는 사나이", "어둠의 자식", "지옥의 의사"};
-
 } // namespace
 
 void GameScene::QuestAlgorysm(int code, bool perfect) {
     if (code == kEventBlanketCount || code == kEventBestBlanket) {
-        // The bedding shop's counts of upgraded beds and of the best blanket are set here once the ward's bedding
-        // shop exists; they raise no mark.
+        // The bedding line's later stages follow the beds themselves, and raise no mark: the profile claims them.
+        if (const BedRoomLayer* ward = bedRoom())
+            checkStored(db.updateBedQuest(beddingProgress(code, ward->bedList)), "bedding progress");
         return;
     }
     for (const LineCount& count : linesCounted(code, perfect, Player::Quest))
@@ -48,8 +47,8 @@ void GameScene::countLine(int line, std::optional<int> goalStage) {
 }
 
 void GameScene::questClearSetting() {
-    // A house call holds the mark back, once house calls exist.
-    if (questMarkOn)
+    // A house call holds the mark back.
+    if (questOn || questMarkOn)
         return;
     questMarkOn = true;
     auto& mark = add<Sprite>();
@@ -68,8 +67,10 @@ void GameScene::getTitlePopup(int title) {
     auto& shine = popup.add<Sprite>();
     shine.anchor(0.5f, 0.5f).at(centre, 1000).scale(kPixelScale);
     loopAnimation(shine, registeredAnimation("makepopup"));
-    const std::string_view name = kTitles.contains(title) ? kRareTitleNames[static_cast<std::size_t>(title)] : "";
-    popup.add<Label>(std::string(name), 50.0f).textColour(kTitleGreen).anchor(0.5f, 0.5f).at(centre, 1100);
+    popup.add<Label>(std::string(rareTitleName(title)), 50.0f)
+        .textColour(kTitleGreen)
+        .anchor(0.5f, 0.5f)
+        .at(centre, 1100);
     popup.add<Label>("희귀 타이틀을 획득 했습니다!", 40.0f).anchor(0.5f, 0.5f).at(centre, 1000);
 
     auto& close = popup.add<Button>(Face(frame("quest_mainfinish_btn.png")));

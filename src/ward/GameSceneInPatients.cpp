@@ -373,6 +373,8 @@ void GameScene::patientBedEnd(PatientBed& sprite) {
         return;
     patient_item& record = *sprite.patient;
     const DischargePay pay = dischargePay(record.p_pay, Player::u_goldup, sprite.perfect == 1);
+    jobAlgorysm(record.p_job);
+    dropItemCollect(record.p_job, sprite.position(), 1);
     getMoney2(record, pay.gold, sprite.position(), pay.coins);
     if (sprite.ownRow && !db.deletePatient(record.p_no))
         logError("the discharged in-patient {} was not taken from the save file", record.p_no);

@@ -62,6 +62,8 @@ protected:
 TEST_F(FrameLoopTest, PatientsComeOnTheSpawnTimerAtEachSpeedAndNoMoreThanFiveQueue) {
     // A new player at the first step with no skill. The first patient comes 6 s after the clinic opens (the start
     // interval of 3 s at the slow speed); from then on 18 s between arrivals, stretched by the speed.
+    // Nobody treats themselves, pays and leaves, so the queue only grows.
+    recording.random.script(0, 20, {0});
     GameScene& scene = open();
     const double opened = recording.clock.milliseconds();
     const auto until = [&](double seconds) {
