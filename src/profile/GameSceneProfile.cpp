@@ -1,8 +1,6 @@
 #include "clinic/GameScene.h"
 
 #include "clinic/Physician.h"
-#include "data/Player.h"
-#include "engine/base/Log.h"
 #include "profile/VelmunPopup.h"
 
 namespace marlovex {
@@ -69,8 +67,7 @@ void GameScene::profileCostumeChanged() {
 }
 
 void GameScene::profileUpgrade() {
-    // The clinic's expansion to its next step starts here.
-    logDebug("clinic upgrade pressed at step {}", Player::u_back);
+    MainLevelUp();
 }
 
 } // namespace marlovex

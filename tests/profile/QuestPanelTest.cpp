@@ -160,6 +160,18 @@ TEST_F(QuestPanelTest, TheUpgradeWaitsForEveryQuestAndRecipe) {
     EXPECT_EQ(profile().child("TABLE"), nullptr);
     EXPECT_EQ(profile().popupState, 0);
     EXPECT_EQ(line(6, "q_now"), 1);
+    EXPECT_TRUE(clinic->expanding);
+
+    wait(3.5);
+    EXPECT_EQ(Player::u_back, 2);
+    EXPECT_EQ(storedNumber("SELECT u_back FROM UserTable;"), 2);
+    tapAt(clinic->velmun->touchRect.centre());
+    ASSERT_TRUE(profile().isVisible());
+    EXPECT_EQ(profile().mainItem_arr.size(), 3u);
+    EXPECT_EQ(upgradeButton().tag(), 0);
+    // The upgrade line's first stage is reached by the growth itself.
+    EXPECT_EQ(rowText(4 + 5, "PCONTENT"), "집을 2단계로 업그레이드 해보세요!");
+    EXPECT_TRUE(questList().item(4 + 5)->child("PCOMPLETE") != nullptr);
 }
 
 TEST_F(QuestPanelTest, AQuestListThatCannotBeReadKeepsTheUpgradeShut) {
