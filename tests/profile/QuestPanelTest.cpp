@@ -44,7 +44,7 @@ TEST_F(QuestPanelTest, AMainQuestIsPaidOnceWithItsTitle) {
     EXPECT_EQ(clinic->titles[1].t_have, 1);
     EXPECT_EQ(profile().now_title_count, 2);
     EXPECT_EQ(clinic->hud.goldLabel->text(), std::to_string(gold + 2000));
-    Node* notice = profile().children().back().get();
+    const Ptr<Node> notice = profile().children().back();
     ASSERT_NE(notice->child("BTNS"), nullptr);
     EXPECT_EQ(notice->child<Label>("TITLE")->text(), "의술의 시작");
 
