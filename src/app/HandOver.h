@@ -8,7 +8,7 @@ namespace marlovex {
 
 class Scene;
 
-/// The guided first game, a new scene each time; a stand-in that shows the clinic's front room for now.
+/// The guided first game, a new scene each time: the first run when start-up has marked it so, else a replay.
 Ptr<Scene> tutorialScene();
 /// The clinic, a new scene each time.
 Ptr<Scene> clinicScene();

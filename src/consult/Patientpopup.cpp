@@ -177,39 +177,19 @@ void Patientpopup::refillLists() {
 }
 
 void Patientpopup::addPortrait() {
-    jobImage = imageController::char_img[indexOf(nowItem->p_job)];
-    const std::string stand =
-        nowItem->p_job == 20 ? std::string("grimreaper_01.png") : fmt::format("{}stand_01.png", jobImage);
-    auto& portrait = add<Sprite>(frame(stand));
-    portrait.anchor(0.5f, 0).at(visibleSize.width / 2 - 160, 1540).scale(kScale).name("character");
-    if (Ptr<Animation> standing = Director::get().animations().find(fmt::format("{}stand", jobImage)))
-        portrait.run(repeatForever(animate(standing)));
+    addPatientPortrait(*this, *nowItem, visibleSize.width / 2);
 }
 
 void Patientpopup::addGauge() {
-    const float x = visibleSize.width / 2 - 160;
-    add<Sprite>(file("ui/gage_base.png")).anchor(0.5f, 0.5f).at(x, 1525).rotation(90).name("hp_bar");
-    auto& gauge = add<ProgressTimer>(file("ui/gage.png"));
-    gauge.type(ProgressTimer::Type::Bar).midpoint({0, 0}).barChangeRate({0, 1}).percentage(nowItem->p_hp);
-    gauge.anchor(0.5f, 0.5f).at(x, 1523).rotation(90).name("hp_progress");
-    if (gaugeBlinks(nowItem->p_hp))
-        gauge.run(repeatForever(blink(0.3f, 1)));
+    addHealthGauge(*this, nowItem->p_hp, visibleSize.width / 2);
 }
 
 void Patientpopup::addName() {
-    const std::string text = fmt::format("{} {}", imageController::_job[indexOf(nowItem->p_job)],
-                                         imageController::nameOf(nowItem->p_job, nowItem->p_name));
-    auto& name = add<Label>(text, 38.0f);
-    name.shadow(Colour{0, 0, 0, 200}, {-2, 2}, 6);
-    name.anchor(0.5f, 0).at(visibleSize.width / 2 + 200, 1595).name("names");
+    addPatientName(*this, *nowItem, visibleSize.width / 2);
 }
 
 void Patientpopup::addDisease() {
-    const Vec2 at(visibleSize.width / 2 + 200, 1545);
-    add<Sprite>(frame("namedisease.png")).anchor(0.5f, 0.5f).at(at).scale(kScale).name("LABELBACK");
-    auto& disease = add<Label>(std::string(diseaseLabel(*nowItem)), 38.0f);
-    disease.textColour(kWhite).outline(kBlack, 4);
-    disease.anchor(0.5f, 0.5f).at(at).name("states");
+    addDiseasePlate(*this, *nowItem, visibleSize.width / 2);
 }
 
 void Patientpopup::addSymptoms() {

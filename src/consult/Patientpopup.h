@@ -136,7 +136,6 @@ private:
     Size visibleSize;
     PlayerMedicines* sceneDKItems = nullptr;
     KnownMedicines* sceneMItems = nullptr;
-    std::string_view jobImage;
     Button* chim_ = nullptr;
     Button* chubang_ = nullptr;
     Button* ipwon_ = nullptr;

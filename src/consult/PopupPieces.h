@@ -1,11 +1,13 @@
 #pragma once
 
+#include "data/records.h"
 #include "engine/base/Geometry.h"
 
 #include <string_view>
 
-// Small pieces that the consultation's popups share: registering their own frame animations, and the short-lived
-// hint bubble that pops up over the popup and goes again.
+// Small pieces that the consultation's popups share: registering their own frame animations, the short-lived
+// hint bubble that pops up over the popup and goes again, and the patient's portrait, gauge, name and disease as
+// the clinic's consultation and the tutorial's both show them.
 
 namespace marlovex {
 
@@ -18,5 +20,16 @@ void registerAnimationOnce(std::string_view name, std::string_view pattern, int 
 /// A bubble with a black line of text and a tail below, anchored at its bottom centre at `at`, drawn above the
 /// popup's own nodes. It bounces open in 0.5 s, stays 2 s and removes itself.
 Node& addConsultBubble(Node& popup, std::string_view text, Vec2 at);
+
+// The patient's pieces of a consultation, laid out about the screen's middle `centre` and named so that closing
+// the popup can take them down again.
+/// "character": the patient standing, in its own standing animation.
+void addPatientPortrait(Node& popup, const patient_item& patient, float centre);
+/// "hp_bar" and "hp_progress": the upright health gauge, blinking at exactly 25.
+void addHealthGauge(Node& popup, float hp, float centre);
+/// "names": the job and the given name.
+void addPatientName(Node& popup, const patient_item& patient, float centre);
+/// "LABELBACK" and "states": the disease, or that it is not known yet.
+void addDiseasePlate(Node& popup, const patient_item& patient, float centre);
 
 } // namespace marlovex

@@ -8,6 +8,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "pharmacy/MixHost.h"
+#include "pharmacy/MixRoom.h"
 #include "ui/HerbCell.h"
 #include "ui/Looks.h"
 
@@ -18,10 +19,6 @@ namespace {
 
 constexpr float kPressZoom = -0.15f;
 constexpr int kButtonSound = 0;
-
-Ptr<Action> looped(std::string_view pattern, int frames, float delay) {
-    return repeatForever(animate(numberedFrames(pattern, 1, frames, delay)));
-}
 
 } // namespace
 
@@ -39,41 +36,16 @@ bool MixLayer::init(std::string path) {
     recipes = mixDbrw.selectMixItem();
     addBackdrop();
     addResultPopup();
-    addPot();
     addButtons();
     addHerbTable();
     return true;
 }
 
 void MixLayer::addBackdrop() {
-    const float w = visibleSize.width;
-    const float h = visibleSize.height;
-    add<Sprite>(file("background/mix_back.png")).anchor(0.5f, 1).at(w / 2, h - 545).order(0);
-    add<DrawNode>().fillRect({0, 766}, {w, 1294}, Colour{0, 0, 0, 153}).order(0);
-    add<Sprite>(file("ui/mix_sidebar.png")).anchor(0.5f, 1).at(w / 2, h - 545).order(4);
-}
-
-void MixLayer::addPot() {
-    const float w = visibleSize.width;
-    Ptr<Animation> smog = numberedFrames("smoke_{:02d}.png", 1, 4, 0.15f);
-    Director::get().animations().add("SMOG_ANIM", smog);
-    add<Sprite>(frame("smoke_01.png"))
-        .anchor(0.5f, 0)
-        .at(w / 2 - 60, 500)
-        .scale(kPixelScale)
-        .order(2)
-        .run(repeatForever(animate(smog)));
-    add<Sprite>(file("ui/pot_01.png")).anchor(0.5f, 0.5f).at(w / 2, 450).scale(kPixelScale).order(3);
-    add<Sprite>(file("ui/pot_02.png")).anchor(0.5f, 0.5f).at(w / 2, 450).scale(kPixelScale).order(1);
-    add<Sprite>(frame("potfloor_01.png"))
-        .anchor(0.5f, 0.5f)
-        .at(w / 2, 200)
-        .scale(kPixelScale)
-        .order(2)
-        .run(looped("potfloor_{:02d}.png", 2, 0.3f));
+    addMixRoom(*this, visibleSize);
     add<Sprite>(frame("makemedi_herb_view_base.png"))
         .anchor(0.5f, 0.5f)
-        .at(w / 2 - 40, 500)
+        .at(visibleSize.width / 2 - 40, 500)
         .scale(kPixelScale)
         .order(10);
 }
@@ -105,18 +77,7 @@ void MixLayer::addHerbTable() {
 
 void MixLayer::addResultPopup() {
     const float w = visibleSize.width;
-    auto& popup = add<Layer>();
-    popup.order(11);
-    popup.visible(false);
-    resultPopup = &popup;
-    auto& base = popup.add<Sprite>(frame("medicine_make_popupbase_01.png"));
-    base.anchor(0.5f, 0.5f).at(w / 2, 800).scale(kPixelScale);
-    loopAnimation(base, registeredAnimation("makepopup"));
-    popup.add<Layer>().name("INNERLAYER");
-    auto& close = popup.add<Button>(frame("popup_gold_exit.png"));
-    close.pressZoom(kPressZoom).name("GOLDCLOSE");
-    close.anchor(0.5f, 0.5f).at(w / 2 + 300, 975).scale(kPixelScale);
-    close.onTouch(handler(&MixLayer::touchMixEvent));
+    resultPopup = &addMixResultPopup(*this, w, {w / 2 + 300, 975}, handler(&MixLayer::touchMixEvent));
 }
 
 Widget::TouchHandler MixLayer::handler(void (MixLayer::*member)(Widget&, TouchPhase)) {

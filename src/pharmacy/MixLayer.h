@@ -98,7 +98,6 @@ private:
     /// A touch handler that reaches this screen's member for as long as the screen lives.
     Widget::TouchHandler handler(void (MixLayer::*member)(Widget&, TouchPhase));
     void addBackdrop();
-    void addPot();
     void addButtons();
     void addHerbTable();
     void addResultPopup();

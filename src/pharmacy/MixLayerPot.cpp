@@ -6,6 +6,7 @@
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "pharmacy/MixHost.h"
+#include "pharmacy/MixRoom.h"
 #include "ui/EffectSound.h"
 #include "ui/HerbCell.h"
 #include "ui/Looks.h"
@@ -45,16 +46,11 @@ void MixLayer::hideResult() {
 }
 
 Node& MixLayer::resultContent() {
-    Node* inner = resultPopup->child("INNERLAYER");
-    inner->removeAllChildren();
-    resultPopup->stopAllActions();
-    resultPopup->scale(0.3f);
-    return *inner;
+    return clearMixResult(*resultPopup);
 }
 
 void MixLayer::popResult() {
-    resultPopup->visible(true);
-    resultPopup->run(easeBounceOut(scaleTo(0.5s, 1)));
+    popMixResult(*resultPopup);
 }
 
 void MixLayer::CheckInput(itemBtn& token) {
@@ -180,14 +176,7 @@ void MixLayer::storeOutcome(const mixItem* recipe, bool known) {
         mixDbrw.selectNameImg(recipe->i_no, name);
         picture = frame(fmt::format("medicine_{:02d}.png", recipe->i_no + 1));
     }
-    const float x0 = w / 2 - 60 * static_cast<float>(herbs.size() - 1);
-    for (std::size_t g = 0; g < herbs.size(); ++g)
-        inner.add<Sprite>(frame(fmt::format("herb_{}.png", herbs[g])))
-            .anchor(0.5f, 0.5f)
-            .at(x0 + 120 * static_cast<float>(g), 680)
-            .scale(4);
-    inner.add<Label>(name, 50.0f).anchor(0.5f, 0.5f).at(w / 2, 800);
-    inner.add<Sprite>(picture).anchor(0.5f, 0.5f).at(w / 2, 900).scale(kPixelScale);
+    showMixResult(inner, w, herbs, name, picture);
     if (scene != nullptr) {
         if (known)
             scene->makeMedicine(recipe->i_no);

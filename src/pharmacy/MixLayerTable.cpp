@@ -4,18 +4,7 @@
 #include "ui/HerbCell.h"
 #include "ui/Looks.h"
 
-#include <fmt/format.h>
-
 namespace marlovex {
-namespace {
-
-/// How far the finger must go down before a herb comes out of its card.
-constexpr float kDragThreshold = 100;
-/// A token is never drawn down into the pot's buttons.
-constexpr float kLowestToken = 440;
-constexpr int kPressedOpacity = 180;
-
-} // namespace
 
 Size MixLayer::tableCellSizeForIndex(TableView&, int) {
     return kHerbColumnSize;
@@ -50,13 +39,13 @@ void MixLayer::touchEvent(Widget& sender, TouchPhase phase) {
     switch (phase) {
     case TouchPhase::Began:
         touchBegan = sender.touchBeganPosition();
-        sender.opacity(kPressedOpacity);
+        sender.opacity(kPressedHerbOpacity);
         break;
     case TouchPhase::Moved:
         if (herb->dragging) {
             if (point.y >= kLowestToken)
                 herb->at(point);
-        } else if (touchBegan.y - point.y >= kDragThreshold) {
+        } else if (pulledOutOfCard(touchBegan, point)) {
             startDrag(*herb, point);
         }
         break;
@@ -74,26 +63,9 @@ void MixLayer::touchEvent(Widget& sender, TouchPhase phase) {
 }
 
 void MixLayer::startDrag(itemBtn& sender, Vec2 point) {
-    Ptr<itemBtn> token = sender.self<itemBtn>();
-    Node* cell = sender.parent();
-    sender.dragging = true;
     if (herbTable)
         herbTable->touchEnabled(false);
-    if (cell != nullptr) {
-        auto placeholder = create<itemBtn>(frame(fmt::format("herb_{}.png", sender.item_herbItem->i_no)));
-        placeholder->item_herbItem = sender.item_herbItem;
-        placeholder->name(sender.name());
-        placeholder->tag(kLockedTag);
-        placeholder->scale(kPixelScale).anchor(0.5f, 0).at(sender.position());
-        placeholder->colour(kBlack);
-        placeholder->onTouch(handler(&MixLayer::touchEvent));
-        cell->addChild(placeholder, 1);
-    }
-    sender.item_herbItem->i_use = HerbUse::Dragged;
-    sender.removeFromParent(false);
-    addChild(token, 1);
-    token->anchor(0.5f, 0.5f).at(point);
-    dragTokens.push_back(token);
+    dragTokens.push_back(liftOutOfCard(sender, *this, point, handler(&MixLayer::touchEvent)));
 }
 
 void MixLayer::throwEvent(Widget& sender, TouchPhase phase) {

@@ -243,7 +243,8 @@ void ResultLayer::touchEvent(Widget& sender, TouchPhase phase) {
             searchStart();
         }
     } else if (name == "CLOSE") {
-        if (searching || popupLayer == nullptr)
+        // The tutorial's sheet stays open until its search has ended, for the guide waits for that search.
+        if (searching || popupLayer == nullptr || (tutorialMode && !searched))
             return;
         popupLayer->removeFromParent();
         popupLayer = nullptr;

@@ -23,23 +23,12 @@ constexpr float kScale = 5;
 constexpr int kButtonEffect = 0;
 constexpr int kTabEffect = 1;
 constexpr int kPopupOrder = 5;
-constexpr int kTabOrder = 10;
-constexpr int kCaptionOrder = 11;
 /// The fourth tab, not open yet.
 constexpr int kComingTab = 3;
 const std::string kRefusedSound = "res/wake.wav";
 const std::string kTillSound = "res/cashreg.wav";
 
-struct TabLook {
-    const char* caption;
-    int fromMiddle;
-    const char* normal;
-    const char* chosen;
-};
-constexpr std::array<TabLook, 4> kTabs{{{"약재들", -465, "ui/menu_btn.png", "ui/menu_btn_cho.png"},
-                                        {"탕약서", -370, "ui/menu_btn.png", "ui/menu_btn_cho.png"},
-                                        {"침상점", -275, "ui/menu_btn.png", "ui/menu_btn_cho.png"},
-                                        {"준비중", -180, "ui/menu_btn_spacial.png", "ui/menu_btn_spacial_cho.png"}}};
+constexpr std::array<std::string_view, 4> kTabCaptions{"약재들", "탕약서", "침상점", "준비중"};
 
 template <class List, class Number>
 auto findByNumber(List& list, int number, Number numberOf) {
@@ -60,8 +49,7 @@ bool StoreLayer::init() {
         return false;
     visibleSize = Director::get().visibleSize();
     const float centre = visibleSize.width / 2;
-    add<Sprite>(file("background/store_back.png")).anchor(0.5f, 1).at(centre, visibleSize.height - 545).scale(kScale);
-    add<Sprite>(frame("shop_pannel_base.png")).anchor(0.5f, 1).at(centre, 1091).scale(kScale);
+    addStoreBackdrop(*this, visibleSize);
     addTabs();
     popupView = addBuyPopup(*this, visibleSize.width, kPopupOrder,
                             [self = weak<StoreLayer>()](Widget& sender, TouchPhase phase) {
@@ -88,26 +76,10 @@ SupplyHost* StoreLayer::host() {
 }
 
 void StoreLayer::addTabs() {
-    const float centre = visibleSize.width / 2;
-    const float top = visibleSize.height - 545;
-    auto& menu = add<Menu>();
-    menu.at(0, 0).order(kTabOrder);
-    for (std::size_t i = 0; i < kTabs.size(); ++i) {
-        const TabLook& look = kTabs[i];
-        const int tab = static_cast<int>(i);
-        auto& item = menu.addItem(Face(file(look.normal)), Face(file(look.chosen)), Face(file(look.chosen)),
-                                  [self = weak<StoreLayer>(), tab](MenuItem&) {
-                                      if (Ptr<StoreLayer> store = self.lock())
-                                          store->tabCallback(tab);
-                                  });
-        item.anchor(0.5f, 1).at(centre + look.fromMiddle, top).scale(kScale).tag(tab);
-        tabItems[i] = &item;
-        auto& caption = add<Label>(look.caption, 38);
-        caption.textColour(kWhite).outline(kBlack, 2);
-        caption.dimensions(50, 150).align(HAlign::Centre, VAlign::Centre);
-        caption.at(centre + look.fromMiddle, top - 3 * item.contentSize().height).order(kCaptionOrder);
-    }
-    tabItems[0]->enabled(false);
+    tabItems = addStoreTabs(*this, visibleSize, kTabCaptions, [self = weak<StoreLayer>()](int tab) {
+        if (Ptr<StoreLayer> store = self.lock())
+            store->tabCallback(tab);
+    });
 }
 
 void StoreLayer::addColourButtons() {

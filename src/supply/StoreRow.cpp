@@ -7,6 +7,7 @@
 #include "engine/text/CharMapLabel.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Menu.h"
 #include "engine/ui/TableView.h"
 #include "supply/BuyPopup.h"
 
@@ -171,13 +172,51 @@ void fillStoreRow(TableViewCell& row, const StoreRowContent& content, StoreTab t
     row.child<Button>("BUY")->enabled(!locked);
 }
 
+void addStoreBackdrop(Node& store, Size visible) {
+    const float centre = visible.width / 2;
+    store.add<Sprite>(file("background/store_back.png")).anchor(0.5f, 1).at(centre, visible.height - 545).scale(kScale);
+    store.add<Sprite>(frame("shop_pannel_base.png")).anchor(0.5f, 1).at(centre, 1091).scale(kScale);
+}
+
+std::array<MenuItem*, 4> addStoreTabs(Node& store, Size visible, const std::array<std::string_view, 4>& captions,
+                                      std::function<void(int)> onTab) {
+    struct TabLook {
+        int fromMiddle;
+        const char* normal;
+        const char* chosen;
+    };
+    static constexpr std::array<TabLook, 4> kTabs{{{-465, "ui/menu_btn.png", "ui/menu_btn_cho.png"},
+                                                   {-370, "ui/menu_btn.png", "ui/menu_btn_cho.png"},
+                                                   {-275, "ui/menu_btn.png", "ui/menu_btn_cho.png"},
+                                                   {-180, "ui/menu_btn_spacial.png", "ui/menu_btn_spacial_cho.png"}}};
+    const float centre = visible.width / 2;
+    const float top = visible.height - 545;
+    auto& menu = store.add<Menu>();
+    menu.at(0, 0).order(10);
+    std::array<MenuItem*, 4> items{};
+    for (std::size_t i = 0; i < kTabs.size(); ++i) {
+        const TabLook& look = kTabs[i];
+        const int tab = static_cast<int>(i);
+        auto& item = menu.addItem(Face(file(look.normal)), Face(file(look.chosen)), Face(file(look.chosen)),
+                                  [onTab, tab](MenuItem&) { onTab(tab); });
+        item.anchor(0.5f, 1).at(centre + static_cast<float>(look.fromMiddle), top).scale(kScale).tag(tab);
+        items[i] = &item;
+        auto& caption = addText(store, std::string(captions[i]), 38);
+        caption.outline(kBlack, 2);
+        caption.dimensions(50, 150).align(HAlign::Centre, VAlign::Centre);
+        caption.at(centre + static_cast<float>(look.fromMiddle), top - 3 * item.contentSize().height).order(11);
+    }
+    items[0]->enabled(false);
+    return items;
+}
+
 BuyPopupView addBuyPopup(Node& parent, float width, int order, std::function<void(Widget&, TouchPhase)> onButton) {
     const float centre = width / 2;
     auto& layer = parent.add<Layer>();
     layer.order(order).visible(false);
     BuyPopupView view{&layer, nullptr, nullptr};
 
-    layer.add<Sprite>(frame("quest_base01.png")).at(centre, 850).scale(kScale);
+    layer.add<Sprite>(frame("quest_base01.png")).at(centre, 850).scale(kScale).name("BASE");
     auto button = [&](Picture picture, std::string name, float x, float y) -> Button& {
         auto& made = layer.add<Button>(std::move(picture));
         made.onTouch(onButton).at(x, y).scale(kScale).name(std::move(name));

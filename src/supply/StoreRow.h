@@ -1,12 +1,15 @@
 #pragma once
 
+#include "engine/base/Geometry.h"
 #include "engine/core/Ptr.h"
 #include "engine/render/Picture.h"
 #include "supply/SupplyData.h"
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 // The store's row and its buy popup, as the clinic's store and the tutorial's both draw them. A row is built once
 // and refilled when the table hands it out again; the popup is built once, hidden, and refilled for each item.
@@ -14,6 +17,7 @@
 namespace marlovex {
 
 class CharMapLabel;
+class MenuItem;
 class Layer;
 class Node;
 class TableViewCell;
@@ -54,6 +58,14 @@ StoreRowContent needleRow(const wearItem& needle, int skill);
 Ptr<TableViewCell> makeStoreRow(std::function<void(Widget&, TouchPhase)> onBuy);
 /// Refills a row, new or reused; the herb tab's texts start further right.
 void fillStoreRow(TableViewCell& row, const StoreRowContent& content, StoreTab tab);
+
+/// The store's backdrop and shelf panel.
+void addStoreBackdrop(Node& store, Size visible);
+
+/// The four tab items of the store's own menu at drawing order 10, their captions over them; the first is chosen.
+/// `onTab` gets the tab's number.
+std::array<MenuItem*, 4> addStoreTabs(Node& store, Size visible, const std::array<std::string_view, 4>& captions,
+                                      std::function<void(int)> onTab);
 
 /// The buy popup's own pieces, found again by name; the two labels are kept apart.
 struct BuyPopupView {

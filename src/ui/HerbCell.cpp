@@ -113,4 +113,24 @@ itemBtn* herbButton(Node& cell, CardSlot slot) {
     return cell.child<itemBtn>(namesOf(slot).button);
 }
 
+Ptr<itemBtn> liftOutOfCard(itemBtn& button, Node& screen, Vec2 at, const Widget::TouchHandler& onTouch) {
+    Ptr<itemBtn> token = button.self<itemBtn>();
+    if (Node* cell = button.parent()) {
+        auto placeholder = create<itemBtn>(frame(fmt::format("herb_{}.png", button.item_herbItem->i_no)));
+        placeholder->item_herbItem = button.item_herbItem;
+        placeholder->name(button.name());
+        placeholder->tag(kLockedTag);
+        placeholder->scale(kPixelScale).anchor(0.5f, 0).at(button.position());
+        placeholder->colour(kBlack);
+        placeholder->onTouch(onTouch);
+        cell->addChild(placeholder, 1);
+    }
+    button.dragging = true;
+    button.item_herbItem->i_use = HerbUse::Dragged;
+    button.removeFromParent(false);
+    screen.addChild(token, 1);
+    token->anchor(0.5f, 0.5f).at(at);
+    return token;
+}
+
 } // namespace marlovex

@@ -45,4 +45,19 @@ Ptr<TableViewCell> herbColumn(TableView& table, const HerbRef& upper, const Herb
 /// The herb button of a card, or null.
 itemBtn* herbButton(Node& cell, CardSlot slot);
 
+/// How far the finger must go down before a herb comes out of its card; sideways movement does not count.
+inline constexpr float kHerbPullDistance = 100;
+/// A token is never drawn down into the pot's buttons.
+inline constexpr float kLowestToken = 440;
+/// A herb button under the finger looks pressed.
+inline constexpr int kPressedHerbOpacity = 180;
+
+constexpr bool pulledOutOfCard(Vec2 began, Vec2 now) {
+    return began.y - now.y >= kHerbPullDistance;
+}
+
+/// Pulls a herb's button out of its card: a locked black placeholder of the same name takes its place in the
+/// column, and the button becomes a token on `screen` at the finger. The herb is then in hand.
+Ptr<itemBtn> liftOutOfCard(itemBtn& button, Node& screen, Vec2 at, const Widget::TouchHandler& onTouch);
+
 } // namespace marlovex
