@@ -17,7 +17,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
+#include <string_view>
 
 namespace marlovex::testing {
 
@@ -98,6 +100,11 @@ protected:
         return query.step() ? query.integer(0) : -1;
     }
     void wait(double seconds) { frames(static_cast<int>(seconds * 60) + 1); }
+    /// A screenshot into the folder named by MARLOVEX_SHOTS when set, else the test's own folder.
+    bool shotAs(std::string_view name) {
+        const char* kept = std::getenv("MARLOVEX_SHOTS");
+        return shot((kept != nullptr ? std::string(kept) : directory.path.string()) + "/" + std::string(name));
+    }
 
     /// Holds the whole save file until it goes out of scope.
     struct Lock {

@@ -7,7 +7,7 @@
 namespace marlovex::testing {
 namespace {
 
-// Pictures of the profile for a person to look at, written into the build directory.
+// Pictures of the profile for a person to look at; MARLOVEX_SHOTS names the folder that keeps them.
 class ProfileScreenshotTest : public ProfileTest {};
 
 TEST_F(ProfileScreenshotTest, TheProfileItsChoiceWindowAndARewardNotice) {
@@ -19,20 +19,20 @@ TEST_F(ProfileScreenshotTest, TheProfileItsChoiceWindowAndARewardNotice) {
     store("UPDATE TitleTable SET t_have = 1 WHERE t_no = 2;");
     openProfile();
     wait(1);
-    EXPECT_TRUE(shot("profile_open.png"));
+    EXPECT_TRUE(shotAs("profile_open.png"));
 
     tap(part("WEAR"));
     wait(0.5);
-    EXPECT_TRUE(shot("profile_costumes.png"));
+    EXPECT_TRUE(shotAs("profile_costumes.png"));
     tap(part("JANGCHAK"));
     tap(part("CHIM"));
     wait(0.5);
-    EXPECT_TRUE(shot("profile_needles.png"));
+    EXPECT_TRUE(shotAs("profile_needles.png"));
     tap(part("JANGCHAK"));
 
     tap(claimOn(1));
     wait(1);
-    EXPECT_TRUE(shot("profile_reward.png"));
+    EXPECT_TRUE(shotAs("profile_reward.png"));
 }
 
 TEST_F(ProfileScreenshotTest, ALateGameProfileWithFinishedRows) {
@@ -44,10 +44,10 @@ TEST_F(ProfileScreenshotTest, ALateGameProfileWithFinishedRows) {
     store("UPDATE QuestTable SET q_lv = 4, q_now = 60 WHERE q_no = 2;");
     openProfile();
     wait(1);
-    EXPECT_TRUE(shot("profile_late.png"));
+    EXPECT_TRUE(shotAs("profile_late.png"));
     drag(part("BTITLE").worldBox().centre(), part("BTITLE").worldBox().centre() + Vec2(150, 0));
     frames(10);
-    EXPECT_TRUE(shot("profile_title_slide.png"));
+    EXPECT_TRUE(shotAs("profile_title_slide.png"));
 }
 
 } // namespace
