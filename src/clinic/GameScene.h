@@ -51,6 +51,9 @@
 //   progress/GameSceneQuests.cpp   achievement events, the quest mark and the title popup
 //   progress/GameSceneDrops.cpp    titles and rare costumes and needles won by cures, and the curios patients drop
 //   progress/GameSceneExpansion.cpp  the clinic's growth to its next step
+//   progress/GameSceneQuestScene.cpp  the gentry's and the palace's house-call scenes, their patient and panels
+//   progress/GameSceneVisitor.cpp  the quest-giver: its coming, its dialog's answers and its going
+//   progress/GameSceneHouseCall.cpp  a house call from its fade-in to its end, and the village in the ward
 //   supply/GameSceneSupply.cpp     the store and the herb field: their rooms, the gatherers' work and the bird
 //   ward/GameSceneWard.cpp         the ward room, its bed taps and what its bedding shop asks of the clinic
 //   pharmacy/GameSceneMix.cpp      the pharmacy tab and what its mixes hand to the clinic
@@ -60,6 +63,8 @@ namespace marlovex {
 
 class BedRoomLayer;
 class PatientBed;
+class Qman;
+struct SceneCallLook;
 class Button;
 class ColourLayer;
 class Menu;
@@ -332,6 +337,82 @@ public:
     std::vector<Ptr<PatientBed>> bedPatients;
     /// The in-patient whose consultation was opened last; cleared whenever it leaves the ward.
     Ptr<PatientBed> feedBed;
+
+    // ---- the visitor and house calls (progress/GameSceneVisitor.cpp, progress/GameSceneHouseCall.cpp) ---------
+    // A visitor walks in now and then from the second clinic step on; accepted, it sends the physician on a house
+    // call: a village in the ward's borrowed beds, or a gentry or palace patient in a scene of its own
+    // (questSceneOn; progress/GameSceneQuestScene.cpp builds and takes down that scene and drives its patient).
+    /// The visitor step of the one-second step: a new visitor by the roll, and the removal of one who has left.
+    void visitorStep(int roll);
+    /// The tap on the waiting visitor opens its dialog; true when it did.
+    bool tapVisitor(Vec2 point);
+    /// The visitor dialog's answers, and its closing by the back key.
+    void acceptVisitor();
+    void refuseVisitor();
+    void closeVisitorDialog();
+    /// The fade into the accepted house call.
+    void makeQuestPopup();
+    /// The switch-over at the darkest point of that fade; nothing while a house call runs.
+    void OutQuest();
+    /// The village call: the ward's own in-patients set aside and the village's patients in borrowed beds.
+    void OutQuestOne(int variant);
+    /// The house-call steps of the logic tick: the decision, its result screen and the scene patient's steps.
+    void houseCallStep();
+    /// The darkest point of the result screen: a win is paid, and the clinic is as it was before the call.
+    void RemoveQuest();
+    /// The tap on a village patient on the ward tab; true when the tap ended there.
+    bool tapVillagePatient(Vec2 point);
+    /// A won call's reward, achievement and main quest, and a gentry's or the king's rare gift.
+    void payHouseCall();
+    /// Ends what the call's patients still had under way: doses, their spotlight, a discharge and the locks.
+    void endHouseCallDoses();
+    /// A dose, its outcome or a discharge is under way, or the consultation is open: "OKAY" waits for it.
+    bool treatmentPending() const;
+    /// The accepted house call stands between "OKAY" and its switch-over: no consultation opens.
+    bool houseCallStarting() const { return questTransition == 1 && !questOn; }
+
+    /// The visitor on screen; null when there is none.
+    Ptr<Qman> qman;
+    /// The running call's kind, variant and reward, as they were at "OKAY".
+    int questVariant = 0;
+    int questReward = 0;
+    /// 0 none, 1 won, 2 lost: read at the end of the call.
+    int questResult = 0;
+    /// The result is decided; pending until its screen starts.
+    bool questSettled = false;
+    bool questWon = false;
+    bool questLost = false;
+    /// 1 while the ward's drift is held: the fade-in, the whole of a gentry or palace call, and the result screen.
+    int questTransition = 0;
+    /// The one patient of a gentry or palace call.
+    Ptr<PatientBed> questBed;
+    /// The clinic's own in-patients, set aside during a village call.
+    std::vector<Ptr<PatientBed>> keptBedPatients;
+    /// Outcome effects of in-patients' doses still playing; each settles its patient at its end.
+    int bedEffectsShowing = 0;
+    void bedEffectEnded();
+    /// The village's patients by variant.
+    static constexpr std::array<int, 4> houseCallPatients{4, 5, 6, 8};
+
+    // ---- gentry and palace house calls (progress/GameSceneQuestScene.cpp) -------------------------------------
+    // The nobleman's house or the king's chamber covers the clinic; the pharmacy and the store slide up from
+    // below it as side panels.
+    /// The gentry's and the palace's scene, with its patient and its two panel buttons.
+    void OutQuestTwo();
+    void OutQuestThree();
+    /// The tap on the scene's patient opens his consultation; true when the tap ended there.
+    bool tapQuestPatient(Vec2 point);
+    /// A press on one of the scenes' panel buttons, after the button sound.
+    void questPanelPress(Widget& button);
+    /// The scene patient's steps of the logic tick: the outcome of his dose and his drift.
+    void questPatientTick();
+    /// The end of the call: the scene goes and the clinic comes back on the ward tab.
+    void removeQuestScene();
+    /// A gentry or palace call runs: medicines go to its patient, not to the ward's.
+    bool sceneCallRuns() const { return questOn && questKind != 0; }
+    bool isQuestBed(const PatientBed& sprite) const { return questBed && questBed.get() == &sprite; }
+    /// Panel slides under way; the panel buttons wait until they are over.
+    int questPanelSlides = 0;
     // ---- the pharmacy (pharmacy/GameSceneMix.cpp) -------------------------------------------------------------
     /// Builds the pharmacy, hidden, as mixLayer.
     void addMixLayer();
@@ -451,6 +532,8 @@ public:
     /// Announces the new speed in a bubble and retires the speed hint; `automatic` when the crowd slowed it.
     void maketoggle(bool automatic);
     void tabCallback(Tab tab);
+    /// Puts a tab's room on screen as a press on the tab does, without its sound.
+    void showTab(Tab tab);
     bool onTouchBegan(const Touch& touch);
     void onTouchEnded(const Touch& touch);
     void onKeyReleased(KeyCode key);
@@ -544,6 +627,16 @@ private:
     void addHerbReveal(Node& group, const std::vector<int>& herbs);
     // progress/GameSceneQuests.cpp
     void countLine(int line, std::optional<int> goalStage);
+    // progress/GameSceneQuestScene.cpp
+    void buildQuestScene(const SceneCallLook& look);
+    void addQuestPatient(Node& scene, const SceneCallLook& look);
+    void addPanelButtons(const SceneCallLook& look);
+    void slidePanel(Node& panel, float toY, std::function<void()> after);
+    void settleQuestBed(PatientBed& sprite);
+    /// Where the scene patient's effects stand: over the foot of his tap area.
+    Vec2 questBedMark() const;
+    /// The scene darkens while its patient takes a dose.
+    void showQuestDim(bool shown);
 };
 
 } // namespace marlovex

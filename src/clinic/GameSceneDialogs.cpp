@@ -1,6 +1,7 @@
 #include "clinic/GameScene.h"
 
 #include "clinic/SavePopups.h"
+#include "clinic/Visitor.h"
 #include "engine/render/NineSlice.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/CharMapLabel.h"
@@ -14,9 +15,6 @@ namespace {
 constexpr int kDialogOrder = 4;
 constexpr int kNoteOrder = 2;
 constexpr int kQuitOrder = 200;
-
-constexpr std::string_view kVisitorRequest =
-    "여기가 유명하다는 의원이 있는 곳인가!? 지금 우리 아들이 많이 아프다네, 우리집에 와서 치료 좀 해주시겠는가?";
 
 Sprite& addPicture(Node& parent, const Picture& picture, float x, float y, float scale = kPixelScale) {
     auto& sprite = parent.add<Sprite>(picture);
@@ -52,7 +50,7 @@ void GameScene::addVisitorDialog() {
     addButton(dialog, frame("employ_pop_no.png"), centre + 280, 975, "CANCEL");
     addPicture(dialog, frame("quest_talkbubble.png"), centre - 120, 1150).anchor(0, 0);
 
-    auto& request = dialog.add<Label>(std::string(kVisitorRequest), 30.0f);
+    auto& request = dialog.add<Label>(std::string(visitorLines[1][1]), 30.0f);
     request.textColour(kBlack).dimensions(320, 180);
     request.anchor(0, 1).at(centre - 59, 1336).name("QLABEL");
 

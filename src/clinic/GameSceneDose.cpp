@@ -109,7 +109,8 @@ void GameScene::patientDKMEat(int result, dkmedicine_item& medicine) {
         bed->foundRecipe = marks.medicineNo;
         bed->unknownRecipe = marks.newMedicine;
     }
-    if (keepsAttempt(DosePlace::Ward, result, record.p_danger))
+    // A house call's patient leaves no saved attempt behind.
+    if (!isQuestBed(*bed) && keepsAttempt(DosePlace::Ward, result, record.p_danger))
         keepAttempt(record, medicine);
     feedInPatient(*bed, result);
     if (diesOfDose(record.p_hp))

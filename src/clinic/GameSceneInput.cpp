@@ -16,6 +16,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Menu.h"
+#include "progress/QuestScene.h"
 #include "supply/GetitemLayer.h"
 #include "ui/TabBar.h"
 #include "ward/BedRoomLayer.h"
@@ -100,10 +101,12 @@ void GameScene::touchEvent(Widget& sender, TouchPhase phase) {
             savePopups->visible(false);
         if (shown(bedMarker))
             bedMarker->visible(false);
-    } else if (name == "OKAY" || name == "CANCEL") {
-        // The visitor's accept and refusal (the house-call popup, the visitor's walk) join here with the visitor.
-        if (questDialog != nullptr)
-            questDialog->visible(false);
+    } else if (panelOfButton(name) != Panel::None) {
+        questPanelPress(sender);
+    } else if (name == "OKAY") {
+        acceptVisitor();
+    } else if (name == "CANCEL") {
+        refuseVisitor();
     } else if (name == "BTNS") {
         if (Node* popup = sender.parent())
             popup->removeFromParent();
@@ -154,9 +157,13 @@ void GameScene::tabCallback(Tab tab) {
     case TabPress::Refuse:
         return;
     }
+    soundPlay(kTabSound);
+    showTab(tab);
+}
+
+void GameScene::showTab(Tab tab) {
     if (tabBar != nullptr)
         selectTab(*tabBar, tab);
-    soundPlay(kTabSound);
     const std::array<Node*, 5> rooms{bedLayer, mixLayer, storeLayer, resultLayer, getitemLayer};
     const int next = static_cast<int>(tab);
     tabIndex = next;
@@ -219,9 +226,12 @@ void GameScene::onTouchEnded(const Touch& touch) {
         return;
     }
     tapPhysician(touch.location);
-    if (!questOn && child("SAVEPOPUPS") == nullptr)
+    if (tapQuestPatient(touch.location))
+        return;
+    if (!questOn && !houseCallStarting() && child("SAVEPOPUPS") == nullptr)
         tapQueuePatient(touch.location);
-    // Then, each with its own screen: the house-call patient; the ward's bed bases, visitor and in-patients.
+    if (tabIndex == static_cast<int>(Tab::Ward) && (tapVillagePatient(touch.location) || tapVisitor(touch.location)))
+        return;
     if (tabIndex == static_cast<int>(Tab::HerbField))
         if (auto* field = dynamic_cast<GetitemLayer*>(getitemLayer))
             field->tapAt(touch.location);
@@ -248,7 +258,7 @@ void GameScene::onKeyReleased(KeyCode key) {
         closeLevelUp();
         break;
     case BackKeyAction::HideVisitorDialog:
-        questDialog->visible(false);
+        closeVisitorDialog();
         break;
     case BackKeyAction::CloseSavedAttempts:
         child<newsavesPopup>("SAVEPOPUPS")->removePopup();

@@ -75,8 +75,9 @@ void GameScene::update(float) {
 void GameScene::logicTick() {
     // A fault in one step costs the rest of this tick only; the frame goes on with its timers.
     try {
-        // The house call and its patient come first, once house calls exist.
-        if (!questOn)
+        if (questOn)
+            houseCallStep();
+        else
             deskStep();
         if (!nowPatientLock)
             removeGonePatients();
@@ -98,14 +99,11 @@ void GameScene::oneSecondStep() {
         Player::u_gold = 0;
         db.updateResetGold();
     }
+    // The visitor's roll is drawn every second, before the gatherers work, also where no visitor may come.
+    const int visitorRoll = Director::get().random().roll(0, kVisitorRollMax);
     if (auto* field = dynamic_cast<GetitemLayer*>(getitemLayer))
         field->workStep(Director::get().random(), [this](int rarity) { return db.getHerb(rarity); });
-    const int visitorRoll = Director::get().random().roll(0, kVisitorRollMax);
-    if (visitorArrives(visitorRoll, visitorThreshold, visitorOn, Player::u_back)) {
-        // The visitor and its offer (drawVisitor) walk in here with the visitor's sprite; until it exists no one
-        // comes, so no house call is offered without someone to offer it.
-    }
-    // The clean-up of a visitor who has left joins here with the visitor's sprite.
+    visitorStep(visitorRoll);
 }
 
 void GameScene::showSpeedHint(bool once) {

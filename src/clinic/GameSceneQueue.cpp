@@ -83,13 +83,12 @@ void GameScene::deskStep() {
         patient.eatPhase = EatPhase::Idle;
         if (patient.selfTreat) {
             patient.look(DeskLook::Served);
-            // It took its own medicine: no consultation, and it pays as a cure with two coins.
-            const Vec2 at = patient.position();
-            dropItemCollect(record.p_job, at, 0);
-            getMoney(record, withBonus(record.p_pay, Player::u_goldup), at, Coins::selfTreated,
+            dropItemCollect(record.p_job, patient.position(), 0);
+            // It treated itself with its own medicine and pays for the visit; it goes as its last coin lands.
+            getMoney(record, withBonus(record.p_pay, Player::u_goldup), patient.position(), Coins::selfTreated,
                      [scene = weak<GameScene>()] {
-                         if (const Ptr<GameScene> leaving = scene.lock())
-                             leaving->patientOut();
+                         if (const Ptr<GameScene> clinic = scene.lock())
+                             clinic->patientOut();
                      });
         } else if (patient.wantsBed) {
             waitForBed(patient);

@@ -56,6 +56,27 @@ SpawnRow spawnRow(int step, int medical) {
     return kTiers[static_cast<std::size_t>(step - 1)].back().row;
 }
 
+void finishPatient(patient_item& patient, Random& chance, int disease, int dangerThreshold, int job) {
+    const auto code = static_cast<std::size_t>(kDiseases.clamp(disease));
+    if (chance.roll(0, 20) < dangerThreshold) {
+        patient.p_symptom = parseIdList(imageController::_symptom[code]);
+    } else {
+        patient.p_symptom = parseIdList(imageController::_anothersymptom[code]);
+        patient.p_danger = 1;
+        disease = kUnidentifiedDisease;
+    }
+    patient.p_symptomc.assign(patient.p_symptom.size(), SymptomState::Shown);
+    patient.p_content = disease;
+
+    const auto at = static_cast<std::size_t>(kJobs.clamp(job));
+    patient.p_job = job;
+    patient.p_pay = imageController::_pay[at];
+    patient.p_requtation = imageController::_reputation[at];
+    patient.p_limit = imageController::_limit[at];
+    patient.p_state = 1;
+    patient.p_hpstate = TreatmentState::Untreated;
+}
+
 patient_item drawPatient(Random& chance, const SpawnRow& row, int title, int patientNo,
                          const UndiscoveredDisease& undiscovered) {
     patient_item patient;
@@ -79,24 +100,7 @@ patient_item drawPatient(Random& chance, const SpawnRow& row, int title, int pat
     if (chance.roll(0, 1000) == 0 && row.diseaseMax > 30)
         job = kBanditChiefJob;
 
-    const auto code = static_cast<std::size_t>(kDiseases.clamp(disease));
-    if (chance.roll(0, 20) < row.dangerThreshold) {
-        patient.p_symptom = parseIdList(imageController::_symptom[code]);
-    } else {
-        patient.p_symptom = parseIdList(imageController::_anothersymptom[code]);
-        patient.p_danger = 1;
-        disease = kUnidentifiedDisease;
-    }
-    patient.p_symptomc.assign(patient.p_symptom.size(), SymptomState::Shown);
-    patient.p_content = disease;
-
-    const auto at = static_cast<std::size_t>(kJobs.clamp(job));
-    patient.p_job = job;
-    patient.p_pay = imageController::_pay[at];
-    patient.p_requtation = imageController::_reputation[at];
-    patient.p_limit = imageController::_limit[at];
-    patient.p_state = 1;
-    patient.p_hpstate = TreatmentState::Untreated;
+    finishPatient(patient, chance, disease, row.dangerThreshold, job);
     return patient;
 }
 

@@ -37,6 +37,11 @@ SpawnRow spawnRow(int step, int medical);
 /// A disease of the step's recipes that is not yet discovered, or kNone when there is none.
 using UndiscoveredDisease = std::function<int()>;
 
+/// The last draws of a new patient: the symptoms of `disease`, or, with a roll from 0 to 20 at or above
+/// `dangerThreshold`, those of its other list, which do not name it; then the job with its pay and fame, and the
+/// state of a patient not yet treated.
+void finishPatient(patient_item& patient, Random& chance, int disease, int dangerThreshold, int job);
+
 /// Draws the next patient: its name, job, disease, symptoms (all shown) and health, with the pay and fame of its
 /// job. `undiscovered` is asked only when the medicine roll calls for it.
 patient_item drawPatient(Random& chance, const SpawnRow& row, int title, int patientNo,

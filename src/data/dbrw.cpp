@@ -104,6 +104,13 @@ bool dbrw::updateGetMoney(int fame, int gold, int medical, int now, int no) {
 
 // Main quests and achievement lines
 
+bool dbrw::updateHouseCallWin(int gold, std::optional<int> mainQuest) {
+    return storeAll(dbPath, "house-call reward", [&](Database& db) {
+        return run(db, "UPDATE UserTable SET u_gold = u_gold + ?1;", gold) &&
+               (!mainQuest || run(db, "UPDATE MainQuest SET _now = _now + 1 WHERE _no = ?1;", *mainQuest));
+    });
+}
+
 bool dbrw::updateMainQ(int now, int no, bool set) {
     return storeOne(dbPath, "main quest progress",
                     set ? "UPDATE MainQuest SET _now = ?1 WHERE _no = ?2;"

@@ -51,6 +51,8 @@ public:
     bool updateGold(int amount, int unused);
     /// The stored gold back to kResetGold, after the player's gold has gone below 0.
     bool updateResetGold();
+    /// A won house call's reward with one more of the step's house-call main quest, when it has one.
+    bool updateHouseCallWin(int gold, std::optional<int> mainQuest);
     /// A ward discharge's pay, fame and skill with the progress of one main quest.
     bool updateGetMoney(int fame, int gold, int medical, int now, int no);
 

@@ -2,29 +2,41 @@
 
 #include "engine/base/Random.h"
 
+#include <algorithm>
+#include <array>
+
 namespace marlovex {
 namespace {
 
-// The jobs whose cures count on a title or may give a rare item, and the titles they count on.
-enum Job : int {
-    kPopularGisaeng = 7,
-    kLowCivilServant = 14,
-    kCivilServant = 15,
-    kHighCivilServant = 16,
-    kInspector = 18,
-    kBanditChief = 19,
-    kGrimReaper = 20,
+/// A roll from 0 to `top` that wins the item on exactly `hit`, or at or below it when `orBelow`.
+struct ItemRoll {
+    RareItem item;
+    int top;
+    int hit;
+    bool orBelow;
 };
-enum Title : int { kInspectorTitle = 6, kOfficeTitle = 7, kCharmTitle = 8, kHellTitle = 10 };
 
-constexpr RareItem kGisaengNeedle{6, false};
-constexpr RareItem kBanditCostume{14, true};
-constexpr RareItem kReaperCostume{16, true};
+/// A job whose cures count on a title, or may give a rare item, or both.
+struct JobRule {
+    int job;
+    std::optional<int> title;
+    std::optional<ItemRoll> roll;
+};
 
-/// The item when its roll came up.
-std::optional<RareItem> wonIf(bool rolled, RareItem item) {
-    return rolled ? std::optional<RareItem>(item) : std::nullopt;
-}
+constexpr std::array<JobRule, 7> kJobRules{{
+    // The popular gisaeng: her charm's title, and her needle once in a thousand and one.
+    {7, 8, ItemRoll{{6, false}, 1000, 1, false}},
+    // The three high civil servants: the title of office.
+    {14, 7, std::nullopt},
+    {15, 7, std::nullopt},
+    {16, 7, std::nullopt},
+    // The secret inspector's protection.
+    {18, 6, std::nullopt},
+    // The bandit chief's costume, ten times in a hundred and one.
+    {19, std::nullopt, ItemRoll{{14, true}, 100, 9, true}},
+    // The grim reaper: the physician of hell, and its costume five times in a thousand and one.
+    {20, 10, ItemRoll{{16, true}, 1000, 4, true}},
+}};
 
 } // namespace
 
@@ -42,22 +54,17 @@ std::optional<int> rollCurio(int job, Random& chance) {
 }
 
 JobReward jobReward(int job, Random& chance) {
-    switch (job) {
-    case kPopularGisaeng:
-        return {kCharmTitle, wonIf(chance.roll(0, 1000) == 1, kGisaengNeedle)};
-    case kLowCivilServant:
-    case kCivilServant:
-    case kHighCivilServant:
-        return {kOfficeTitle, std::nullopt};
-    case kInspector:
-        return {kInspectorTitle, std::nullopt};
-    case kBanditChief:
-        return {std::nullopt, wonIf(chance.roll(0, 100) <= 9, kBanditCostume)};
-    case kGrimReaper:
-        return {kHellTitle, wonIf(chance.roll(0, 1000) <= 4, kReaperCostume)};
-    default:
+    const auto rule =
+        std::find_if(kJobRules.begin(), kJobRules.end(), [job](const JobRule& r) { return r.job == job; });
+    if (rule == kJobRules.end())
         return {};
+    JobReward reward{rule->title, std::nullopt};
+    if (const std::optional<ItemRoll>& roll = rule->roll) {
+        const int rolled = chance.roll(0, roll->top);
+        if (roll->orBelow ? rolled <= roll->hit : rolled == roll->hit)
+            reward.item = roll->item;
     }
+    return reward;
 }
 
 } // namespace marlovex

@@ -102,7 +102,8 @@ void GameScene::getItemPopup(int id, bool costume, int job) {
         .outline(kItemNameOutline, 3)
         .anchor(0.5f, 0.5f)
         .at(centre, 1216);
-    inner.add<Label>("희귀 아이템을 획득 했습니다!", 40.0f).anchor(0.5f, 0.5f).at(centre, 1103);
+    // A little higher than the name's spacing would put it, so that it stays inside the frame's golden border.
+    inner.add<Label>("희귀 아이템을 획득 했습니다!", 40.0f).anchor(0.5f, 0.5f).at(centre, 1128);
     if (kJobs.contains(job)) {
         const std::string giver =
             job == kGrimReaper

@@ -42,29 +42,35 @@ Vec2 centreOf(Size visible) {
 
 } // namespace
 
-void addPerfectEffect(Node& layer, Vec2 patient, Size visible, EffectCues cues) {
-    addEffect(layer, {visible.width / 2, 1600})
-        .run(sequence(animate(registeredAnimation("perfect_text")), fadeOut(0.5s), removeSelf()));
+void addPerfectEffect(Node& layer, Vec2 patient, Size visible, EffectCues cues, bool banner) {
+    // The banner has the first second to itself.
+    const float wait = banner ? 1.0f : 0.0f;
+    if (banner)
+        addEffect(layer, {visible.width / 2, 1600})
+            .run(sequence(animate(registeredAnimation("perfect_text")), fadeOut(0.5s), removeSelf()));
 
     Sprite& shine = addEffect(layer, patient - Vec2(0, 30));
     shine.scaleX(-kPixelScale).anchor(0.5f, 0);
-    shine.run(sequence(delay(1s), cue(cues.sound), animate(registeredAnimation("perfect_shine")), removeSelf()));
+    shine.run(sequence(delay(wait), cue(cues.sound), animate(registeredAnimation("perfect_shine")), removeSelf()));
 
     Ptr<ColourLayer> flash = create<ColourLayer>(kPerfectFlash, visible);
     flash->visible(false);
-    flash->run(sequence(delay(1s), show(), delay(0.05s), removeSelf()));
+    flash->run(sequence(delay(wait), show(), delay(0.05s), removeSelf()));
     layer.addChild(flash, kEffectOrder);
 
     Sprite& face = addEffect(layer, patient + Vec2(0, 220));
     face.anchor(0.5f, 0);
-    face.run(sequence(delay(1.2s), animate(registeredAnimation("imo_perfect")), cue(cues.done), removeSelf()));
+    face.run(sequence(delay(wait + 0.2f), animate(registeredAnimation("imo_perfect")), cue(cues.done), removeSelf()));
 }
 
 void addDamageEffect(Node& layer, Node& patient, int damage, Size visible, EffectCues cues) {
+    addDamageEffect(layer, patient, patient.position(), damage, visible, std::move(cues));
+}
+
+void addDamageEffect(Node& layer, Node& patient, Vec2 at, int damage, Size visible, EffectCues cues) {
     if (damage == 0)
         return;
     const Vec2 centre = centreOf(visible);
-    const Vec2 at = patient.position();
 
     Sprite& flash = layer.add<Sprite>(frame("damage_screen_effect_01.png"));
     flash.at(centre).scale(kPixelScale).order(kEffectOrder);

@@ -32,13 +32,16 @@ struct EffectCues {
 
 /// A perfect cure on `layer` for the patient standing at `patient`: the banner across the top of the screen, a
 /// column of light about the patient, a warm flash over the `visible` screen, and a happy face over its head.
-/// The sound comes after 1 s, `done` after 1.2 s and the face's animation.
-void addPerfectEffect(Node& layer, Vec2 patient, Size visible, EffectCues cues);
+/// The sound comes after 1 s, `done` after 1.2 s and the face's animation. Without the `banner`, a cure that was
+/// not perfect, the light and the face come at once.
+void addPerfectEffect(Node& layer, Vec2 patient, Size visible, EffectCues cues, bool banner = true);
 
 /// A harmful dose of `damage` health on `layer`: a red flash and the banner in the middle of the `visible`
 /// screen, the patient blinking, the damage rising over its head as "-n" and a pained face above it. The sound
 /// comes after 0.3 s, `done` once the face has faded. A damage of 0 shows nothing and cues nothing.
 void addDamageEffect(Node& layer, Node& patient, int damage, Size visible, EffectCues cues);
+/// The same with the number and the face over `at` instead of over the patient's position.
+void addDamageEffect(Node& layer, Node& patient, Vec2 at, int damage, Size visible, EffectCues cues);
 
 /// The patient's verdict on its treatment, in a bubble over its head at `patient`: it bounces up, holds for a
 /// second, calls `settled` and goes.

@@ -67,7 +67,8 @@ Ptr<PatientBed> GameScene::layPatient(Ptr<patient_item> record, int bed) {
     sprite->anchor(kLying).at(ward.bedPosition(bed)).scale(kPixelScale);
     ward.bedState[static_cast<std::size_t>(bed)] = 1;
     sprite->bedIndex = bed;
-    const int level = shownBlanket(ward.bedList, bed);
+    // The borrowed beds of a village call all have the blanket of the call's variant.
+    const int level = ward.questMode ? questVariant + 1 : shownBlanket(ward.bedList, bed);
     sprite->fallRate = lossCut(level);
     sprite->riseRate = gainBonus(level);
     bedPatients.push_back(sprite);
@@ -144,8 +145,9 @@ void GameScene::admitDeskPatient(Patient& patient) {
 bool GameScene::tapInPatient(Vec2 point) {
     BedRoomLayer* ward = bedRoom();
     Patientpopup* popup = consultation();
+    // A house call's patients have their own tap, and none opens between the acceptance and the switch-over.
     if (ward == nullptr || popup == nullptr || popup->isOpen || tabIndex != static_cast<int>(Tab::Ward) || m_lock ||
-        touch_okay != 0.1f || ward->popupNode != nullptr || !ward->isVisible())
+        touch_okay != 0.1f || ward->popupNode != nullptr || !ward->isVisible() || questOn || houseCallStarting())
         return false;
     for (const Ptr<PatientBed>& sprite : bedPatients) {
         const TreatmentState state = sprite->patient->p_hpstate;
@@ -161,8 +163,9 @@ bool GameScene::tapInPatient(Vec2 point) {
 
 PatientBed* GameScene::bedDrinker() {
     soundPlay(kDrinkSound);
-    const Ptr<PatientBed> sprite = feedBed;
-    if (!sprite || !inWard(*sprite) || !doseLock.take(sprite->patient->p_no)) {
+    // During a gentry or palace call the medicine goes to its one patient, who lies in no ward bed.
+    const Ptr<PatientBed> sprite = sceneCallRuns() ? questBed : feedBed;
+    if (!sprite || !(isQuestBed(*sprite) || inWard(*sprite)) || !doseLock.take(sprite->patient->p_no)) {
         m_lock = doseLock.held();
         if (Patientpopup* popup = consultation())
             popup->delete_setting();
@@ -174,6 +177,12 @@ PatientBed* GameScene::bedDrinker() {
 
 void GameScene::feedInPatient(PatientBed& bed, int result) {
     bed.patient->p_hpstate = TreatmentState::Dosing;
+    if (isQuestBed(bed)) {
+        // The house-call scene darkens around him instead of the ward.
+        showQuestDim(true);
+        bed.EatMedicine(result);
+        return;
+    }
     touch_okay = 0.2f;
     if (BedRoomLayer* ward = bedRoom())
         ward->eatSetting(bed.bedIndex);
@@ -222,7 +231,7 @@ void GameScene::wardDoseStep() {
 
 void GameScene::wardDriftStep() {
     BedRoomLayer* ward = bedRoom();
-    if (ward == nullptr || !ward->isVisible() || expanding)
+    if (ward == nullptr || !ward->isVisible() || expanding || questTransition != 0)
         return;
     // A copy: a death takes its patient out of the list while the others go on drifting once each.
     const std::vector<Ptr<PatientBed>> visiting = bedPatients;
@@ -260,27 +269,41 @@ void GameScene::patientBedPerfect(PatientBed& sprite) {
         QuestAlgorysm(kFailedTreatmentEvent, false);
     touch_okay = 0.1f;
     const WeakPtr<PatientBed> bed = sprite.weak<PatientBed>();
-    addPerfectEffect(*this, sprite.position(), visibleSize,
+    // During a house call only the scene's patient shows the banner, and only for a perfect prescription.
+    const bool sceneBed = isQuestBed(sprite);
+    ++bedEffectsShowing;
+    addPerfectEffect(*this, sceneBed ? questBedMark() : sprite.position(), visibleSize,
                      {.sound = [] { perfectSound(); },
                       .done =
                           [scene = weak<GameScene>(), bed] {
                               const auto clinic = scene.lock();
+                              if (clinic)
+                                  clinic->bedEffectEnded();
                               if (const auto patient = bed.lock(); clinic && patient)
                                   clinic->patientBedchkState(*patient);
-                          }});
+                          }},
+                     !questOn || (sceneBed && perfect));
 }
 
 void GameScene::patientBedDamage(int damage, PatientBed& sprite) {
     const WeakPtr<PatientBed> bed = sprite.weak<PatientBed>();
-    addDamageEffect(*this, sprite, damage, visibleSize,
+    if (damage > 0)
+        ++bedEffectsShowing;
+    addDamageEffect(*this, sprite, isQuestBed(sprite) ? questBedMark() : sprite.position(), damage, visibleSize,
                     {.sound = [] { jjungSound(); },
                      .done =
                          [scene = weak<GameScene>(), bed] {
                              const auto clinic = scene.lock();
+                             if (clinic)
+                                 clinic->bedEffectEnded();
                              if (const auto patient = bed.lock(); clinic && patient)
                                  clinic->patientBedchkState(*patient);
                          }});
     releaseDose(sprite);
+}
+
+void GameScene::bedEffectEnded() {
+    bedEffectsShowing = std::max(0, bedEffectsShowing - 1);
 }
 
 bool GameScene::inWard(const PatientBed& sprite) const {
@@ -300,6 +323,10 @@ void GameScene::leaveWard(PatientBed& sprite) {
 }
 
 void GameScene::patientBedchkState(PatientBed& sprite) {
+    if (isQuestBed(sprite)) {
+        settleQuestBed(sprite);
+        return;
+    }
     // An outcome that comes after the patient has died or left does nothing: a death is settled once.
     if (!inWard(sprite)) {
         releaseDose(sprite);
@@ -318,6 +345,13 @@ void GameScene::patientBedchkState(PatientBed& sprite) {
     record.p_hpstate = TreatmentState::Gone;
     const bool ownRow = sprite.ownRow;
     leaveWard(sprite);
+    if (questOn && questKind == 0 && !questSettled) {
+        // The first death in the village loses the call, however few are left.
+        if (Patientpopup* popup = consultation(); popup && popup->isOpen)
+            popup->delete_setting();
+        questSettled = true;
+        questLost = true;
+    }
     sprite.order(kInPatientOrder);
     updateDeaths();
     if (markedBed == sprite.bedIndex) {
@@ -348,7 +382,8 @@ void GameScene::patientBedBye(PatientBed& sprite) {
 
 void GameScene::paitentBedOut() {
     const Ptr<PatientBed> sprite = feedBed;
-    if (!sprite || !inWard(*sprite))
+    // The gentry or the king is never discharged; an in-patient opened before the call stays in its bed.
+    if (!sprite || !inWard(*sprite) || sceneCallRuns())
         return;
     QuestAlgorysm(sprite->patient->p_job, sprite->perfect == 1);
     sprite->patient->p_hpstate = TreatmentState::Dosing;

@@ -88,6 +88,21 @@ protected:
         return *clinic;
     }
 
+    /// Opens the clinic with one patient standing at the desk, its disease one that can be named; no one else
+    /// comes after it.
+    Patient& deskPatient() {
+        GameScene& scene = open();
+        scene.spawnInterval = 1000;
+        scene.spawnSpeed = SpawnSpeed::Fast;
+        while (scene.patientCount < 1)
+            frames(1, 0.25);
+        scene.spawnHold = true;
+        frames(16, 0.25);
+        EXPECT_TRUE(scene.nowPatient);
+        scene.nowPatient->item->p_danger = 0;
+        return *scene.nowPatient;
+    }
+
     void frames(int count, double seconds = 1.0 / 60) {
         for (int i = 0; i < count; ++i) {
             recording.clock.advance(seconds);

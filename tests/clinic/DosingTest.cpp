@@ -21,20 +21,6 @@ protected:
         recording.random.script(0, 20, {0});
     }
 
-    /// Opens the clinic with one patient standing at the desk, its disease one that can be named.
-    Patient& deskPatient() {
-        GameScene& scene = open();
-        scene.spawnInterval = 1000;
-        scene.spawnSpeed = SpawnSpeed::Fast;
-        while (scene.patientCount < 1)
-            frames(1, 0.25);
-        scene.spawnHold = true;
-        run(4);
-        EXPECT_TRUE(scene.nowPatient);
-        scene.nowPatient->item->p_danger = 0;
-        return *scene.nowPatient;
-    }
-
     Patientpopup& popup() { return *dynamic_cast<Patientpopup*>(clinic->patientPopup); }
 
     /// A known recipe with two doses in stock; `cures` the patient's disease or only one of its symptoms, with

@@ -156,8 +156,9 @@ TEST_F(ExpansionTest, AStepThatIsNotStoredLeavesTheClinicAsItWas) {
     EXPECT_EQ(toastText(), "저장에 실패했습니다.");
 }
 
-TEST_F(ExpansionTest, EveryStepsFrontRoomAndWardAndTheFlash) {
+TEST_F(ExpansionTest, TheClinicGrowsThroughEveryStepToTheLast) {
     open();
+    recording.host.takeCalls();
     clinic->MainLevelUp();
     wait(0.3);
     ASSERT_TRUE(shot((folder / "expansion_flash.png").string()));
@@ -170,6 +171,9 @@ TEST_F(ExpansionTest, EveryStepsFrontRoomAndWardAndTheFlash) {
         clinic->MainLevelUp();
         wait(3);
     }
+    EXPECT_EQ(Player::u_back, 6);
+    EXPECT_EQ(recording.host.takeCalls(), std::vector<std::string>{"pushServer"});
+    EXPECT_EQ(background(), "step05_base.png");
 }
 
 } // namespace
