@@ -10,6 +10,7 @@
 #include "data/records.h"
 #include "engine/core/Scene.h"
 #include "pharmacy/MixHost.h"
+#include "profile/ProfileHost.h"
 #include "progress/Levels.h"
 #include "records/ResultLayer.h"
 #include "supply/SupplyHost.h"
@@ -56,6 +57,7 @@
 //   supply/GameSceneSupply.cpp     the store and the herb field: their rooms, the gatherers' work and the bird
 //   ward/GameSceneWard.cpp         the ward room, its bed taps and what its bedding shop asks of the clinic
 //   pharmacy/GameSceneMix.cpp      the pharmacy tab and what its mixes hand to the clinic
+//   profile/GameSceneProfile.cpp   the physician's profile: its popup, opening it and what it asks of the clinic
 
 namespace marlovex {
 
@@ -84,7 +86,8 @@ class GameScene : public Layer,
                   public ResultHost,
                   public SupplyHost,
                   public WardHost,
-                  public MixHost {
+                  public MixHost,
+                  public ProfileHost {
 public:
     // ---- creation (GameScene.cpp) ----------------------------------------------------------------------------
     /// A new scene holding a new clinic layer.
@@ -425,6 +428,21 @@ public:
     void mixHerbKnown(int herbNo);
     const std::vector<medicine_item>& knownMedicines() const override;
     void payForHerbs(int cost) override;
+
+    // ---- the physician's profile (profile/GameSceneProfile.cpp) -----------------------------------------------
+    /// Builds the profile over the titles, hidden, as velmunPopup.
+    void addProfile();
+    /// A tap on the physician opens the profile and lowers the quest mark; true when it opened.
+    bool tapPhysician(Vec2 point);
+    /// The back key while the profile shows.
+    void profileBack();
+    /// After a level-up the profile shows the new rank and, when one was won, the costume now worn.
+    void profileLevelUp(bool costumeWon);
+    void profileSound(int n) override;
+    void profileToast(std::string text) override;
+    void profileGoldChanged() override;
+    void profileCostumeChanged() override;
+    void profileUpgrade() override;
 
     // ---- the frame loop (GameSceneLoop.cpp) ------------------------------------------------------------------
     /// Once a frame: stands still while a modal screen is up; otherwise runs the logic tick and the timers.

@@ -220,12 +220,12 @@ void GameScene::onTouchEnded(const Touch& touch) {
         return;
     if (child("NEWPOPUP") != nullptr)
         return;
-    // The pharmacy's result popup comes first: a tap anywhere on the clinic only hides it. The physician's profile
-    // joins here once it exists.
+    // The pharmacy's result popup comes first: a tap anywhere on the clinic only hides it.
     if (mixResultShown()) {
         hideMixPopups(false);
         return;
     }
+    tapPhysician(touch.location);
     if (tapQuestPatient(touch.location))
         return;
     if (!questOn && !houseCallStarting() && child("SAVEPOPUPS") == nullptr)
@@ -263,6 +263,9 @@ void GameScene::onKeyReleased(KeyCode key) {
     case BackKeyAction::CloseSavedAttempts:
         child<newsavesPopup>("SAVEPOPUPS")->removePopup();
         break;
+    case BackKeyAction::ProfileBack:
+        profileBack();
+        break;
     case BackKeyAction::CloseConsultation:
         if (Patientpopup* popup = consultation())
             popup->delete_setting();
@@ -283,8 +286,7 @@ void GameScene::onKeyReleased(KeyCode key) {
         openQuitDialog();
         break;
     default:
-        // The profile and the rooms' popups close themselves through
-        // their own screens, which join here.
+        // The rooms' popups close themselves through their own screens, which join here.
         break;
     }
 }

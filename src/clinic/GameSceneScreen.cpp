@@ -45,6 +45,7 @@ void GameScene::initUI() {
     dimLayer = dim.get();
     addChild(dim, kDimOrder);
     addMixLayer();
+    addProfile();
     addTabs();
     addPhysician();
     addHud();

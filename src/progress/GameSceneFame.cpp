@@ -107,7 +107,7 @@ void GameScene::levelUp(const LevelUp& up, int gold) {
         Player::u_wear = *up.costumeWon + 1;
         registerVelmun();
     }
-    // The profile stores the costume worn and shows the new rank here, once it exists.
+    profileLevelUp(up.costumeWon.has_value());
 
     auto& dim = add<ColourLayer>(kLevelDim, visibleSize);
     dim.cascadeOpacity(false).order(kLevelLayerOrder).name("LEVELLAYER");
