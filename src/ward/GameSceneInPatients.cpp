@@ -269,7 +269,7 @@ void GameScene::patientBedPerfect(PatientBed& sprite) {
         QuestAlgorysm(kFailedTreatmentEvent, false);
     touch_okay = 0.1f;
     const WeakPtr<PatientBed> bed = sprite.weak<PatientBed>();
-    // During a house call only the scene's patient shows the banner, and only for a perfect prescription.
+    // Only a perfect prescription earns the banner, and during a house call only the scene's patient gets it.
     const bool sceneBed = isQuestBed(sprite);
     ++bedEffectsShowing;
     addPerfectEffect(*this, sceneBed ? questBedMark() : sprite.position(), visibleSize,
@@ -282,7 +282,7 @@ void GameScene::patientBedPerfect(PatientBed& sprite) {
                               if (const auto patient = bed.lock(); clinic && patient)
                                   clinic->patientBedchkState(*patient);
                           }},
-                     !questOn || (sceneBed && perfect));
+                     perfect && (!questOn || sceneBed));
 }
 
 void GameScene::patientBedDamage(int damage, PatientBed& sprite) {
