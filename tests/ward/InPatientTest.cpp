@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "ward/PatientBed.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace marlovex::testing {
@@ -130,6 +131,33 @@ TEST_F(InPatientTest, ADoseInBedSettlesItsOutcome) {
     EXPECT_EQ(bed.patient->p_hpstate, AllCured);
     EXPECT_EQ(bed.child("MINUS"), nullptr);
     EXPECT_NE(bed.child("PLUS"), nullptr);
+}
+
+TEST_F(InPatientTest, OnlyAPerfectPrescriptionInBedRaisesTheBanner) {
+    open();
+    const auto banners = [this] {
+        int shown = 0;
+        for (const Ptr<Node>& child : clinic->children())
+            if (dynamic_cast<const Sprite*>(child.get()) && child->position().y == 1600)
+                ++shown;
+        return shown;
+    };
+    for (const int perfect : {0, 1}) {
+        PatientBed& bed = admit(record(20 + perfect, 60, {kShown}));
+        wait(2.6);
+        bed.patient->p_symptomc = {kCured};
+        bed.perfect = perfect;
+        clinic->feedBed = bed.self<PatientBed>();
+        bed.EatMedicine(-1);
+        int most = 0;
+        for (int step = 0; step < 40; ++step) {
+            wait(0.05);
+            most = std::max(most, banners());
+        }
+        EXPECT_EQ(bed.patient->p_hpstate, AllCured);
+        EXPECT_EQ(most, perfect) << "perfect " << perfect;
+        wait(2);
+    }
 }
 
 TEST_F(InPatientTest, ADischargePaysOnceAndTakesTheRowAway) {
