@@ -246,6 +246,8 @@ public:
     Node* storeLayer = nullptr;
     ResultLayer* resultLayer = nullptr;
     Node* getitemLayer = nullptr;
+    /// The profile, built as the clinic builds it and kept hidden: the tutorial never opens it.
+    Node* velmunPopup = nullptr;
     Node* patientPopup = nullptr;
     WeakPtr<newsavesPopup> savePopup;
     ColourLayer* dimLayer = nullptr;

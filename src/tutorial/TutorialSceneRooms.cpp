@@ -1,6 +1,7 @@
 #include "tutorial/TutorialScene.h"
 
 #include "engine/base/Log.h"
+#include "profile/VelmunPopup.h"
 #include "records/ResultLayer.h"
 #include "supply/GetitemLayer.h"
 #include "tutorial/TMixLayer.h"
@@ -19,6 +20,7 @@ namespace {
 
 constexpr int kRoomOrder = 3;
 constexpr int kPopupOrder = 5;
+constexpr int kProfileOrder = 6;
 constexpr Size kListSize{770, 400};
 
 void show(Node* room, bool shown) {
@@ -69,6 +71,10 @@ void TutorialScene::addTutorialRooms() {
         field->setHideLayer(false);
         field->visible(false);
         addChild(field, kRoomOrder, std::string("YAKCHO_LAYER"));
+    }
+    if (auto profile = VelmunPopup::create()) {
+        velmunPopup = profile.get();
+        addChild(profile, kProfileOrder);
     }
 }
 

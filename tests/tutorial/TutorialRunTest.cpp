@@ -327,6 +327,8 @@ TEST_F(TutorialRunTest, EveryLineFitsTheTalkBoxAndNoTabOpensBeforeItsStep) {
     scene.tutorial_state = 0;
     scene.setMentString();
     playUntil(7);
+    ASSERT_NE(scene.velmunPopup, nullptr);
+    EXPECT_FALSE(scene.velmunPopup->isVisible());
     for (const Tab tab : {Tab::Pharmacy, Tab::Store, Tab::RecordBook, Tab::HerbField}) {
         tapTab(tab);
         EXPECT_EQ(scene.tabTag, 0) << static_cast<int>(tab);
