@@ -1,4 +1,5 @@
 #include "AllocationCount.h"
+#include "BenchSupport.h"
 #include "Ratios.h"
 
 #include "engine/action/Actions.h"
@@ -40,27 +41,6 @@ constexpr int kLabels = 30;
 constexpr int kChangingLabels = 10;
 constexpr int kHiddenNodes = 1000;
 constexpr const char* kSheet = "character/characterlist.plist";
-
-/// Counts the draws without drawing; label pictures are still made by the real renderer, as they are on screen.
-class CountingRenderer : public Renderer {
-public:
-    explicit CountingRenderer(Renderer& real) : real_(&real) {}
-
-    void drawImage(const Texture&, const Rect&, const Rect&, const Transform&, Colour, Blend) override { ++draws; }
-    void drawTriangles(const Texture&, std::span<const Vertex>, Blend) override { ++draws; }
-    void fillTriangles(std::span<const Vec2>, Colour, Blend) override { ++draws; }
-    void pushClip(const Rect&) override {}
-    void popClip() override {}
-    float pixelsPerUnit() const override { return real_->pixelsPerUnit(); }
-    Ptr<Texture> makeTexture(std::string name, SDL_Surface& picture) override {
-        return real_->makeTexture(std::move(name), picture);
-    }
-
-    long draws = 0;
-
-private:
-    Renderer* real_;
-};
 
 /// The walking and standing animations of the baked figure sheet: each run of frames "name_01.png",
 /// "name_02.png", ... becomes one animation.

@@ -17,11 +17,12 @@ struct Ratio {
 bool addRatio(Ratio ratio);
 
 /// One benchmark's figure against a fixed limit: its real time per iteration in milliseconds when `counter` is
-/// empty, else the value of that counter.
+/// empty, else the value of that counter. A floor is a figure that must reach its limit instead.
 struct Ceiling {
     std::string measured;
     std::string counter;
     double limit;
+    bool floor = false;
 };
 
 /// Registers a ceiling at start-up, as `addRatio` does.

@@ -1,3 +1,4 @@
+#include "BenchSupport.h"
 #include "Ratios.h"
 
 #include "data/Database.h"
@@ -6,7 +7,6 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -16,34 +16,16 @@
 namespace marlovex::bench {
 namespace {
 
-/// A save file in a directory of its own, removed at the end of the run.
-class BenchFile {
-public:
-    BenchFile() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "marlovex-bench-XXXXXX").string();
-        directory = mkdtemp(pattern.data());
-        path = (directory / "tovrel.sqlite").string();
-    }
-    ~BenchFile() {
-        std::error_code ignored;
-        std::filesystem::remove_all(directory, ignored);
-    }
-    BenchFile(const BenchFile&) = delete;
-    BenchFile& operator=(const BenchFile&) = delete;
-
-    std::filesystem::path directory;
-    std::string path;
-};
-
 void bareUpdate(benchmark::State& state) {
-    const BenchFile file;
-    if (!firstinput().makeDB(file.path).ok()) {
+    const BenchDirectory directory;
+    const std::string path = directory.savePath();
+    if (!firstinput().makeDB(path).ok()) {
         state.SkipWithError("no save file");
         return;
     }
     for (auto _ : state) {
         sqlite3* db = nullptr;
-        sqlite3_open_v2(file.path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+        sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
         sqlite3_exec(db, "UPDATE UserTable SET u_gold = u_gold + 1 WHERE u_no = 0;", nullptr, nullptr, nullptr);
         sqlite3_close(db);
     }
@@ -51,14 +33,15 @@ void bareUpdate(benchmark::State& state) {
 BENCHMARK(bareUpdate);
 
 void storedOperation(benchmark::State& state) {
-    const BenchFile file;
-    if (!firstinput().makeDB(file.path).ok()) {
+    const BenchDirectory directory;
+    const std::string path = directory.savePath();
+    if (!firstinput().makeDB(path).ok()) {
         state.SkipWithError("no save file");
         return;
     }
     int gold = 5000;
     for (auto _ : state) {
-        Database db(file.path);
+        Database db(path);
         Transaction tx = db.transaction();
         const bool stored =
             db.prepare("UPDATE UserTable SET u_gold = ?1 WHERE u_no = ?2;").bind(1, ++gold).bind(2, 0).run() &&
@@ -69,12 +52,13 @@ void storedOperation(benchmark::State& state) {
 BENCHMARK(storedOperation);
 
 void newFile(benchmark::State& state) {
-    const BenchFile file;
+    const BenchDirectory directory;
+    const std::string path = directory.savePath();
     for (auto _ : state) {
         state.PauseTiming();
-        std::filesystem::remove(file.path);
+        std::filesystem::remove(path);
         state.ResumeTiming();
-        const SaveFileReport report = firstinput().makeDB(file.path);
+        const SaveFileReport report = firstinput().makeDB(path);
         benchmark::DoNotOptimize(report.problem);
     }
 }

@@ -19,6 +19,14 @@ std::vector<Ceiling>& ceilings() {
     return all;
 }
 
+/// A benchmark's name as its figures give it: without the fixed iteration count or the manual timing it runs with.
+std::string figureName(const benchmark::BenchmarkReporter::Run& run) {
+    benchmark::BenchmarkName name = run.run_name;
+    name.iterations.clear();
+    name.time_type.clear();
+    return name.str();
+}
+
 /// Shows the timings as usual and keeps each benchmark's mean real time per iteration, in seconds whatever unit
 /// it is shown in, and its counters.
 class KeepingReporter : public benchmark::ConsoleReporter {
@@ -27,9 +35,9 @@ public:
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs)
             if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
-                times[run.benchmark_name()] = run.real_accumulated_time / static_cast<double>(run.iterations);
+                times[figureName(run)] = run.real_accumulated_time / static_cast<double>(run.iterations);
                 for (const auto& [name, counter] : run.counters)
-                    counters[run.benchmark_name()][name] = counter.value;
+                    counters[figureName(run)][name] = counter.value;
             }
     }
 
@@ -70,11 +78,14 @@ bool printCeilings(const KeepingReporter& reporter) {
                 continue;
             value = counters->second.at(ceiling.counter);
         }
-        const bool within = value <= ceiling.limit;
+        const bool within = ceiling.floor ? value >= ceiling.limit : value <= ceiling.limit;
         withinLimits = withinLimits && within;
         const std::string what = ceiling.counter.empty() ? "ms" : ceiling.counter;
-        fmt::print("{} {} = {:.3f} (at most {:.3f}){}\n", ceiling.measured, what, value, ceiling.limit,
-                   within ? "" : "  OVER");
+        fmt::print("{} {} = {:.3f} ({} {:.3f}){}\n", ceiling.measured, what, value,
+                   ceiling.floor ? "at least" : "at most", ceiling.limit,
+                   within          ? ""
+                   : ceiling.floor ? "  UNDER"
+                                   : "  OVER");
     }
     return withinLimits;
 }
