@@ -19,9 +19,10 @@ using namespace std::chrono_literals;
 void addMixRoom(Node& room, Size visible) {
     const float w = visible.width;
     const float h = visible.height;
-    room.add<Sprite>(file("background/mix_back.png")).anchor(0.5f, 1).at(w / 2, h - 545).order(0);
+    // The room's two large pictures are kept at their own pixels and enlarged on screen, in a 25th of the memory.
+    room.add<Sprite>(file("background/mix_back.png")).anchor(0.5f, 1).at(w / 2, h - 545).scale(kPixelScale).order(0);
     room.add<DrawNode>().fillRect({0, 766}, {w, 1294}, Colour{0, 0, 0, 153}).order(0);
-    room.add<Sprite>(file("ui/mix_sidebar.png")).anchor(0.5f, 1).at(w / 2, h - 545).order(4);
+    room.add<Sprite>(file("ui/mix_sidebar.png")).anchor(0.5f, 1).at(w / 2, h - 545).scale(kPixelScale).order(4);
 
     Ptr<Animation> smog = numberedFrames("smoke_{:02d}.png", 1, 4, 0.15f);
     Director::get().animations().add("SMOG_ANIM", smog);
