@@ -209,7 +209,11 @@ void hiddenWindowCpu(benchmark::State& state) {
             state.SkipWithError("no save file");
             return;
         }
-        const std::string display = fmt::format(":{}", 100 + getpid() % 800);
+        // A display number that no other server holds.
+        int number = 100 + getpid() % 800;
+        while (std::filesystem::exists(fmt::format("/tmp/.X11-unix/X{}", number)))
+            ++number;
+        const std::string display = fmt::format(":{}", number);
         Process screen({firstLine("command -v Xvfb"), display, "-screen", "0", "800x1000x24", "-nolisten", "tcp"}, {},
                        directory.path);
         for (int wait = 0; wait < 500 && !std::filesystem::exists("/tmp/.X11-unix/X" + display.substr(1)); ++wait)
