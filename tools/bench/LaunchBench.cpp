@@ -54,12 +54,14 @@ public:
                 environment.push_back(line);
         }
         for (const auto& [name, value] : variables)
-            environment.push_back(name + "=" + value);
+            environment.push_back(fmt::format("{}={}", name, value));
         std::vector<char*> argv;
+        argv.reserve(arguments.size() + 1);
         for (const std::string& argument : arguments)
             argv.push_back(const_cast<char*>(argument.c_str()));
         argv.push_back(nullptr);
         std::vector<char*> envp;
+        envp.reserve(environment.size() + 1);
         for (std::string& line : environment)
             envp.push_back(line.data());
         envp.push_back(nullptr);

@@ -242,7 +242,8 @@ void firstStart(benchmark::State& state) {
 BENCHMARK(firstStart)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 /// The clinic's game loop without drawing over an hour of play: patients come and go at the fastest pace while
-/// the tabs are switched every ten seconds. Gives the game's seconds per real second, and the memory gained.
+/// the tabs are switched every ten seconds. Gives the game's seconds per real second, the memory gained and the
+/// patients who came.
 void headlessHour(benchmark::State& state) {
     constexpr double kPlayed = 3600;
     constexpr std::array<Tab, 5> kRound{Tab::Pharmacy, Tab::Store, Tab::RecordBook, Tab::HerbField, Tab::Ward};
@@ -255,6 +256,7 @@ void headlessHour(benchmark::State& state) {
         }
         run->harness().wait(60);
         const double before = residentMegabytes();
+        const int firstPatient = run->clinic()->patientNumber;
         state.ResumeTiming();
         const auto start = Clock::now();
         for (int stretch = 0; stretch < static_cast<int>(kPlayed / 10); ++stretch) {
@@ -264,6 +266,7 @@ void headlessHour(benchmark::State& state) {
         const double spent = secondsSince(start);
         state.counters["times_real"] = kPlayed / spent;
         state.counters["growth_MB"] = residentMegabytes() - before;
+        state.counters["patients"] = run->clinic()->patientNumber - firstPatient;
     }
 }
 BENCHMARK(headlessHour)->Iterations(1)->Unit(benchmark::kMillisecond);

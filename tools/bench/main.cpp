@@ -27,14 +27,16 @@ std::string figureName(const benchmark::BenchmarkReporter::Run& run) {
     return name.str();
 }
 
-/// Shows the timings as usual and keeps each benchmark's mean real time per iteration, in seconds whatever unit
-/// it is shown in, and its counters.
+/// Shows the timings as usual and keeps, for each benchmark that ran without an error, its mean real time per
+/// iteration, in seconds whatever unit it is shown in, and its counters.
 class KeepingReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
+            if (run.error_occurred)
+                failed[figureName(run)] = run.error_message;
+            else if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
                 times[figureName(run)] = run.real_accumulated_time / static_cast<double>(run.iterations);
                 for (const auto& [name, counter] : run.counters)
                     counters[figureName(run)][name] = counter.value;
@@ -43,16 +45,28 @@ public:
 
     std::map<std::string, double> times;
     std::map<std::string, std::map<std::string, double>> counters;
+    /// Why a benchmark that ran gave no figures.
+    std::map<std::string, std::string> failed;
 };
 
-/// Prints the ratios; false when one is over its limit. A ratio whose benchmarks did not run is left out.
+/// Says why a figure is missing when its benchmark ran and failed; a benchmark left out by the filter says nothing.
+void reportMissing(const KeepingReporter& reporter, const std::string& benchmark) {
+    if (const auto found = reporter.failed.find(benchmark); found != reporter.failed.end())
+        fmt::print("{}: not measured ({})\n", benchmark, found->second);
+}
+
+/// Prints the ratios; false when one is over its limit. A ratio whose benchmarks did not run is left out, and
+/// one whose benchmark failed says why.
 bool printRatios(const KeepingReporter& reporter) {
     bool withinLimits = true;
     for (const Ratio& ratio : ratios()) {
         const auto measured = reporter.times.find(ratio.measured);
         const auto baseline = reporter.times.find(ratio.baseline);
-        if (measured == reporter.times.end() || baseline == reporter.times.end() || baseline->second <= 0)
+        if (measured == reporter.times.end() || baseline == reporter.times.end() || baseline->second <= 0) {
+            reportMissing(reporter, ratio.measured);
+            reportMissing(reporter, ratio.baseline);
             continue;
+        }
         const double value = measured->second / baseline->second;
         const bool within = value <= ratio.limit;
         withinLimits = withinLimits && within;
@@ -69,13 +83,17 @@ bool printCeilings(const KeepingReporter& reporter) {
         double value = 0;
         if (ceiling.counter.empty()) {
             const auto time = reporter.times.find(ceiling.measured);
-            if (time == reporter.times.end())
+            if (time == reporter.times.end()) {
+                reportMissing(reporter, ceiling.measured);
                 continue;
+            }
             value = time->second * 1000;
         } else {
             const auto counters = reporter.counters.find(ceiling.measured);
-            if (counters == reporter.counters.end() || !counters->second.contains(ceiling.counter))
+            if (counters == reporter.counters.end() || !counters->second.contains(ceiling.counter)) {
+                reportMissing(reporter, ceiling.measured);
                 continue;
+            }
             value = counters->second.at(ceiling.counter);
         }
         const bool within = ceiling.floor ? value >= ceiling.limit : value <= ceiling.limit;
