@@ -47,26 +47,29 @@ protected:
             tap(tab == 0 ? "tab_0" : "tab_1");
         game->wait(0.2);
     }
-    /// Scrolls the consultation's table until row `index` shows whole, then taps it.
-    void pickRow(int index) {
-        TableView& table = *popup().tableView;
+    /// Scrolls a table by drags until row `index` shows whole; the row's cell.
+    Node& rowInView(TableView& table, int index) {
         const Rect view = table.worldBox();
-        for (int tries = 0; tries < 40; ++tries) {
+        for (int tries = 0; tries < 80; ++tries) {
             Node* cell = table.cellAtIndex(index);
             if (cell != nullptr) {
                 const Rect box = cell->worldBox();
-                if (box.bottom >= view.bottom - 1 && box.bottom + box.height <= view.bottom + view.height + 1) {
-                    // The left of the row: its delete button sits on the right.
-                    tap(Vec2(box.left + box.width * 0.3f, box.bottom + box.height / 2));
-                    return;
-                }
+                if (box.bottom >= view.bottom - 1 && box.bottom + box.height <= view.bottom + view.height + 1)
+                    return *cell;
             }
-            const bool below = cell == nullptr ? index > visibleRow(table) : cell->worldBox().bottom < view.bottom;
+            // Rows run down from the top: a later row lies below the view, and the finger pushes the list up.
+            const bool below = cell == nullptr ? index > firstShownRow(table) : cell->worldBox().bottom < view.bottom;
             const Vec2 middle(view.left + view.width / 2, view.bottom + view.height / 2);
-            drag(middle, middle + Vec2(0, below ? 200.0f : -200.0f));
+            drag(middle, middle + Vec2(0, below ? 150.0f : -150.0f));
             game->wait(1);
         }
-        throw std::runtime_error("the consultation's row " + std::to_string(index) + " never came into view");
+        throw std::runtime_error("row " + std::to_string(index) + " never came into view");
+    }
+    /// Scrolls the consultation's table until row `index` shows whole, then taps it.
+    void pickRow(int index) {
+        const Rect box = rowInView(*popup().tableView, index).worldBox();
+        // The left of the row: its delete button sits on the right.
+        tap(Vec2(box.left + box.width * 0.3f, box.bottom + box.height / 2));
     }
     /// The first known recipe in the list that `fits`, picked by a tap; false when none does.
     bool pickRecipe(const std::function<bool(const medicine_item&)>& fits) {
@@ -99,7 +102,7 @@ protected:
     }
 
 private:
-    static int visibleRow(TableView& table) {
+    static int firstShownRow(TableView& table) {
         for (int row = 0; row < table.numberOfCells(); ++row)
             if (table.cellAtIndex(row) != nullptr)
                 return row;

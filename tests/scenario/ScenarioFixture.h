@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -151,7 +152,12 @@ protected:
         const std::vector<std::string> lines = errors.take();
         EXPECT_TRUE(lines.empty()) << ::testing::PrintToString(lines);
     }
-    void shot(const std::string& name) { EXPECT_TRUE(game->shot(::testing::TempDir() + "/scenario_" + name + ".png")); }
+    /// A screenshot into scenario_shots/ of the directory the test runs in.
+    void shot(const std::string& name) {
+        const std::filesystem::path folder = std::filesystem::current_path() / "scenario_shots";
+        std::filesystem::create_directories(folder);
+        EXPECT_TRUE(game->shot((folder / (name + ".png")).string()));
+    }
 
     TempDirectory directory;
     ErrorRecorder errors;
