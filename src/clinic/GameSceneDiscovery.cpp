@@ -27,7 +27,8 @@ void GameScene::makeNewMedicine(int recipeNo) {
         logError("the herbs of recipe {} could not be marked as known in the save file", recipeNo);
     announceRecipe(*recipe);
     storeLearnsHerbs(recipe->i_mixherb);
-    // PHARMACY: its herb list shows the recipe's adverse effects as known here once that room exists.
+    for (const int herb : recipe->i_mixherb)
+        mixHerbKnown(herb);
 }
 
 void GameScene::perfectSetting(int recipeNo) {

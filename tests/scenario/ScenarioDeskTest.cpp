@@ -218,5 +218,22 @@ TEST_F(DeskScenario, TheCureThatFillsTheFameBarRaisesTheLevel) {
     expectClean();
 }
 
+TEST_F(DeskScenario, ASelfTreatingPatientPaysTwoCoinsAndFreesTheDesk) {
+    launch(1, [](ScriptedRandom& rolls) { rolls.script(0, 20, {20}); });
+    const int goldBefore = stored("SELECT u_gold FROM UserTable;");
+    ASSERT_TRUE(waitUntil([&] { return clinic().nowPatient && clinic().nowPatient->selfTreat; }, 60));
+    const Ptr<Patient> patient = clinic().nowPatient;
+    const Ptr<patient_item> record = patient->item;
+    ASSERT_TRUE(waitUntil([&] { return clinic().nowPatient != patient; }, 20)) << "it never left the desk";
+    game->wait(2);
+    const int gold = goldBefore + Coins::selfTreated * withBonus(record->p_pay, Player::u_goldup);
+    EXPECT_EQ(stored("SELECT u_gold FROM UserTable;"), gold);
+    EXPECT_EQ(goldShown(), std::to_string(gold));
+    EXPECT_GT(stored("SELECT u_fame FROM UserTable;"), 0);
+    // The next one comes to the desk.
+    EXPECT_TRUE(waitUntil([&] { return clinic().nowPatient && clinic().nowPatient != patient; }, 60));
+    expectClean();
+}
+
 } // namespace
 } // namespace marlovex::testing
