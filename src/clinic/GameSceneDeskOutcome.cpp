@@ -1,4 +1,5 @@
 #include "clinic/GameScene.h"
+#include "clinic/Sounds.h"
 
 #include "clinic/Desk.h"
 #include "data/Player.h"
@@ -10,11 +11,6 @@
 #include <algorithm>
 
 namespace marlovex {
-namespace {
-
-constexpr int kPerfectBannerSound = 9;
-
-} // namespace
 
 void GameScene::showDeskOutcome() {
     if (!nowPatient || !nowPatient->item)

@@ -10,6 +10,9 @@ namespace marlovex {
 /// The effect file of number `n`, none for a number without one.
 std::optional<std::string_view> effectFile(int n);
 
+/// The fanfare under a perfect cure's banner, at the desk and in the ward.
+inline constexpr int kPerfectBannerSound = 9;
+
 inline constexpr std::string_view kHitEffect = "res/jjuggu.wav";
 inline constexpr std::string_view kPerfectEffect = "res/perfect.wav";
 inline constexpr std::string_view kCoinDropEffect = "res/coindrop.wav";

@@ -42,15 +42,16 @@ Vec2 centreOf(Size visible) {
 
 } // namespace
 
-void addPerfectEffect(Node& layer, Vec2 patient, Size visible, EffectCues cues, bool banner) {
+void addPerfectEffect(Node& layer, Vec2 patient, Size visible, EffectCues cues, bool banner,
+                      const CurePlacement& placement) {
     // The banner has the first second to itself.
     const float wait = banner ? 1.0f : 0.0f;
     if (banner)
         addEffect(layer, {visible.width / 2, 1600})
             .run(sequence(animate(registeredAnimation("perfect_text")), fadeOut(0.5s), removeSelf()));
 
-    Sprite& shine = addEffect(layer, patient - Vec2(0, 30));
-    shine.scaleX(-kPixelScale).anchor(0.5f, 0);
+    Sprite& shine = addEffect(layer, patient + placement.shine);
+    shine.scaleX(-kPixelScale).anchor(placement.shineAnchor);
     shine.run(sequence(delay(wait), cue(cues.sound), animate(registeredAnimation("perfect_shine")), removeSelf()));
 
     Ptr<ColourLayer> flash = create<ColourLayer>(kPerfectFlash, visible);
@@ -58,7 +59,7 @@ void addPerfectEffect(Node& layer, Vec2 patient, Size visible, EffectCues cues, 
     flash->run(sequence(delay(wait), show(), delay(0.05s), removeSelf()));
     layer.addChild(flash, kEffectOrder);
 
-    Sprite& face = addEffect(layer, patient + Vec2(0, 220));
+    Sprite& face = addEffect(layer, patient + placement.face);
     face.anchor(0.5f, 0);
     face.run(sequence(delay(wait + 0.2f), animate(registeredAnimation("imo_perfect")), cue(cues.done), removeSelf()));
 }
@@ -67,7 +68,7 @@ void addDamageEffect(Node& layer, Node& patient, int damage, Size visible, Effec
     addDamageEffect(layer, patient, patient.position(), damage, visible, std::move(cues));
 }
 
-void addDamageEffect(Node& layer, Node& patient, Vec2 at, int damage, Size visible, EffectCues cues) {
+void addDamageEffect(Node& layer, Node& patient, Vec2 at, int damage, Size visible, EffectCues cues, Vec2 face) {
     if (damage == 0)
         return;
     const Vec2 centre = centreOf(visible);
@@ -88,7 +89,7 @@ void addDamageEffect(Node& layer, Node& patient, Vec2 at, int damage, Size visib
     number.visible(false);
     number.run(sequence(delay(0.6s), show(), moveBy(0.35s, {0, 120}), fadeOut(0.1s), removeSelf()));
 
-    addEffect(layer, at + Vec2(0, 250))
+    addEffect(layer, at + face)
         .run(sequence(delay(1.3s), animate(registeredAnimation("imo_damage")), fadeOut(0.4s), removeSelf(),
                       cue(cues.done)));
 }

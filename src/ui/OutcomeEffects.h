@@ -30,18 +30,34 @@ struct EffectCues {
     std::function<void()> done;
 };
 
+/// Where a cure shows about its patient: one standing at the desk, or one lying in a ward bed, whose light rises
+/// from the middle of the bed and whose face shows over the pillow.
+struct CurePlacement {
+    Vec2 shine{0, -30};
+    Vec2 shineAnchor{0.5f, 0};
+    Vec2 face{0, 220};
+};
+inline constexpr CurePlacement kDeskCure{};
+inline constexpr CurePlacement kBedCure{{0, -30}, {0.5f, 0.22f}, {0, 120}};
+
+/// Where the pained face of a harmful dose shows over its patient.
+inline constexpr Vec2 kDeskDamageFace{0, 250};
+inline constexpr Vec2 kBedDamageFace{30, 200};
+
 /// A perfect cure on `layer` for the patient standing at `patient`: the banner across the top of the screen, a
 /// column of light about the patient, a warm flash over the `visible` screen, and a happy face over its head.
 /// The sound comes after 1 s, `done` after 1.2 s and the face's animation. Without the `banner`, a cure that was
-/// not perfect, the light and the face come at once.
-void addPerfectEffect(Node& layer, Vec2 patient, Size visible, EffectCues cues, bool banner = true);
+/// not perfect, the light and the face come at once. `placement` puts them about a patient at the desk or in bed.
+void addPerfectEffect(Node& layer, Vec2 patient, Size visible, EffectCues cues, bool banner = true,
+                      const CurePlacement& placement = kDeskCure);
 
 /// A harmful dose of `damage` health on `layer`: a red flash and the banner in the middle of the `visible`
 /// screen, the patient blinking, the damage rising over its head as "-n" and a pained face above it. The sound
 /// comes after 0.3 s, `done` once the face has faded. A damage of 0 shows nothing and cues nothing.
 void addDamageEffect(Node& layer, Node& patient, int damage, Size visible, EffectCues cues);
 /// The same with the number and the face over `at` instead of over the patient's position.
-void addDamageEffect(Node& layer, Node& patient, Vec2 at, int damage, Size visible, EffectCues cues);
+void addDamageEffect(Node& layer, Node& patient, Vec2 at, int damage, Size visible, EffectCues cues,
+                     Vec2 face = kDeskDamageFace);
 
 /// The patient's verdict on its treatment, in a bubble over its head at `patient`: it bounces up, holds for a
 /// second, calls `settled` and goes.

@@ -1,5 +1,6 @@
 #include "clinic/GameScene.h"
 #include "clinic/InputRules.h"
+#include "clinic/Sounds.h"
 #include "clinic/Ward.h"
 #include "consult/Patientpopup.h"
 #include "data/Player.h"
@@ -269,8 +270,12 @@ void GameScene::patientBedPerfect(PatientBed& sprite) {
         QuestAlgorysm(kFailedTreatmentEvent, false);
     touch_okay = 0.1f;
     const WeakPtr<PatientBed> bed = sprite.weak<PatientBed>();
-    // Only a perfect prescription earns the banner, and during a house call only the scene's patient gets it.
+    // Only a perfect prescription earns the banner and its fanfare, and during a house call only the scene's
+    // patient gets it. A patient in a ward bed has the light and the face at the bed's own places.
     const bool sceneBed = isQuestBed(sprite);
+    const bool banner = perfect && (!questOn || sceneBed);
+    if (banner)
+        soundPlay(kPerfectBannerSound);
     ++bedEffectsShowing;
     addPerfectEffect(*this, sceneBed ? questBedMark() : sprite.position(), visibleSize,
                      {.sound = [] { perfectSound(); },
@@ -282,7 +287,7 @@ void GameScene::patientBedPerfect(PatientBed& sprite) {
                               if (const auto patient = bed.lock(); clinic && patient)
                                   clinic->patientBedchkState(*patient);
                           }},
-                     perfect && (!questOn || sceneBed));
+                     banner, sceneBed ? kDeskCure : kBedCure);
 }
 
 void GameScene::patientBedDamage(int damage, PatientBed& sprite) {
@@ -298,7 +303,8 @@ void GameScene::patientBedDamage(int damage, PatientBed& sprite) {
                                  clinic->bedEffectEnded();
                              if (const auto patient = bed.lock(); clinic && patient)
                                  clinic->patientBedchkState(*patient);
-                         }});
+                         }},
+                    isQuestBed(sprite) ? kDeskDamageFace : kBedDamageFace);
     releaseDose(sprite);
 }
 
