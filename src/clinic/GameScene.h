@@ -45,6 +45,7 @@
 //   GameSceneDose.cpp        giving a medicine at the desk or in a bed, with its death record and saved attempt
 //   GameSceneDiscovery.cpp   recipes found, bought and made, and the player's own mixes
 //   GameSceneDeskOutcome.cpp what a dose did to the desk patient, and its settling
+//   GameSceneNote.cpp        the symptom note and the saved attempts it opens
 //   progress/GameSceneMoney.cpp    gold in memory, payments and their flying coins
 //   progress/GameSceneFame.cpp     fame, the level-up it may bring, and deaths
 //   progress/GameSceneLevelUp.cpp  the level-up dialog and its close
@@ -548,6 +549,13 @@ public:
     bool expanding = false;
     bool dropPopupOn = false;
     bool visitorOn = false;
+
+    // ---- the symptom note (GameSceneNote.cpp) ------------------------------------------------------------------
+    /// The note's enlarge button: the saved attempts of the noted disease, or the toast that refuses them.
+    void makeSaveMedicine();
+    /// The noted patient's disease and the title the note gave it.
+    int noteDisease = kNone;
+    std::string noteName;
 
 private:
     // GameSceneDose.cpp

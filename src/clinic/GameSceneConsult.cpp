@@ -53,15 +53,6 @@ void GameScene::deskPatientToWard() {
 
 // ---- the symptom note and the stored lists ---------------------------------------------------------------------
 
-void GameScene::savePopupMake(patient_item& patient, bool fromBed) {
-    if (savePopups == nullptr)
-        return;
-    saveDisease = patient.p_content;
-    savePopups->item = &patient;
-    logDebug("savePopupMake fromBed : {}", fromBed);
-    // NOTE: the note's symptom rows are filled by the symptom note's own screen when it opens.
-}
-
 void GameScene::removeSave() {
     savesPopup.remove();
 }

@@ -96,6 +96,8 @@ void GameScene::touchEvent(Widget& sender, TouchPhase phase) {
     } else if (name == "COLLECT" && screensClosed) {
         removeChildByName("MPINK");
         Director::get().pushScene(CollectScene::createScene());
+    } else if (name == "SAVEBIG") {
+        makeSaveMedicine();
     } else if (name == "SAVECLOSE") {
         if (savePopups != nullptr)
             savePopups->visible(false);
@@ -111,7 +113,7 @@ void GameScene::touchEvent(Widget& sender, TouchPhase phase) {
         if (Node* popup = sender.parent())
             popup->removeFromParent();
     }
-    // "SAVEBIG", the house-call shortcuts and the rare-item popup's "BTNSQ" join here with their popups.
+    // The house-call shortcuts and the rare-item popup's "BTNSQ" join here with their popups.
 }
 
 void GameScene::speedEvent(Widget&, TouchPhase phase) {
