@@ -20,6 +20,8 @@ constexpr float kSlotLeft = 294;
 constexpr float kSlotStep = 75;
 constexpr float kSymptomY = 112;
 constexpr float kAdverseY = 26;
+/// The name stands centred under the jar, clear of the row's frame; a longer one is drawn smaller to fit.
+constexpr float kNameRoom = 210;
 
 Picture backPicture(bool selected) {
     return frame(selected ? "patientinfo_c_iteminfobase.png" : "patientinfo_iteminfobase.png");
@@ -66,10 +68,18 @@ void MedicineCell::showSymptoms(const std::vector<int>& symptoms) {
     fillSlots(symptoms_, symptoms, [&](std::size_t k) { return symptomPicture(symptoms[k]); });
 }
 
+void MedicineCell::showName(const std::string& name) {
+    name_->text(name);
+    name_->scale(1);
+    const float width = name_->contentSize().width;
+    if (width > kNameRoom)
+        name_->scale(kNameRoom / width);
+}
+
 void MedicineCell::show(const medicine_item& medicine, bool selected) {
     jar_->picture(frame(fmt::format("medicine_{:02d}.png", medicine.i_no + 1))).anchor(0.5f, 0);
     delete_->visible(false);
-    name_->text(medicine.i_name);
+    showName(medicine.i_name);
     count_->text(fmt::format("{}", medicine.i_have));
     count_->visible(true);
     showSymptoms(medicine.i_symptom);
@@ -81,7 +91,7 @@ void MedicineCell::show(const dkmedicine_item& medicine, int row, bool selected)
     jar_->picture(file("ui/medicine/medi_dontknow.png")).anchor(0.5f, 0);
     delete_->visible(true);
     delete_->tag(row);
-    name_->text(std::string(kUnknownMedicineName));
+    showName(std::string(kUnknownMedicineName));
     count_->visible(false);
     showSymptoms(medicine.i_symptom);
     fillSlots(adverse_, medicine.i_adverse, [&](std::size_t k) {

@@ -39,6 +39,7 @@ public:
 
 private:
     void showSymptoms(const std::vector<int>& symptoms);
+    void showName(const std::string& name);
 
     Sprite* back_ = nullptr;
     Sprite* jar_ = nullptr;
