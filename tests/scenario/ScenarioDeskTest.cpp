@@ -53,38 +53,56 @@ protected:
     int stock(int recipe) { return stored("SELECT i_have FROM MedicineTable WHERE i_no = " + std::to_string(recipe)); }
 };
 
-TEST_F(DeskScenario, APerfectCurePaysFiveCoinsAndAPartialCureThree) {
+/// A dose that harms nobody, and what it earns: the recipe of the patient's disease, a mix of the player's own that
+/// cures every symptom without being that recipe, or one that cures none of them.
+struct HarmlessDose {
+    const char* name;
+    int coins;
+    bool gainsFame;
+};
+
+TEST_F(DeskScenario, APerfectCurePaysFiveCoinsACureThreeAndNoCureNothing) {
+    std::string every = "1";
+    for (int symptom = 2; symptom <= 52; ++symptom)
+        every += "/" + std::to_string(symptom);
+    store("INSERT INTO DKMedicineTable VALUES (NULL, '" + every + "', '99', '1', '0', 50, 0, -1);");
+    store("INSERT INTO DKMedicineTable VALUES (NULL, '52', '99', '1', '0', 49, 0, -1);");
     start();
-    for (const bool perfect : {true, false}) {
-        SCOPED_TRACE(perfect ? "perfect" : "partial");
+    for (const HarmlessDose dose :
+         {HarmlessDose{"perfect", Coins::perfect, true}, HarmlessDose{"every symptom", Coins::cured, true},
+          HarmlessDose{"none", Coins::bad, false}}) {
+        SCOPED_TRACE(dose.name);
         Patient* patient = deskPatient();
         ASSERT_NE(patient, nullptr);
         const Ptr<patient_item> record = patient->item;
         ASSERT_TRUE(examine(*patient));
         const int goldBefore = Player::u_gold;
         const int fameBefore = stored("SELECT u_fame FROM UserTable;");
+        const int kept = stored("SELECT COUNT(*) FROM DKMedicineTable;");
         int recipeNo = kNone;
-        ASSERT_TRUE(pickRecipe([&](const medicine_item& recipe) {
-            const RecipeFit fit = fitOf(recipe, *record);
-            const bool fits = perfect ? recipe.i_medicine == record->p_content
-                                      : recipe.i_medicine != record->p_content && fit.cured > 0 && fit.strikes == 0;
-            if (fits)
+        if (dose.coins == Coins::perfect) {
+            ASSERT_TRUE(pickRecipe([&](const medicine_item& recipe) {
                 recipeNo = recipe.i_no;
-            return fits;
-        })) << "no recipe in the list fits the patient of disease "
-            << record->p_content;
+                return recipe.i_medicine == record->p_content;
+            })) << "no recipe in the list cures disease "
+                << record->p_content;
+        } else {
+            ASSERT_TRUE(pickMix([&](const dkmedicine_item& mix) { return mix.i_medicine == (dose.coins ? 50 : 49); }));
+        }
         const int stockBefore = stock(recipeNo);
         give();
         EXPECT_FALSE(popup().isOpen);
-        EXPECT_EQ(stock(recipeNo), stockBefore - 1);
+        if (dose.coins == Coins::perfect)
+            EXPECT_EQ(stock(recipeNo), stockBefore - 1);
+        else
+            EXPECT_EQ(stored("SELECT COUNT(*) FROM DKMedicineTable;"), kept - 1);
         ASSERT_TRUE(waitUntil([&] { return clinic().nowPatient.get() != patient; }, 15)) << "the patient stayed";
 
-        const int coins = perfect ? Coins::perfect : Coins::cured;
-        const int gold = goldBefore + coins * withBonus(record->p_pay, Player::u_goldup);
+        const int gold = goldBefore + dose.coins * withBonus(record->p_pay, Player::u_goldup);
         EXPECT_EQ(stored("SELECT u_gold FROM UserTable;"), gold);
         EXPECT_EQ(Player::u_gold, gold);
         EXPECT_EQ(goldShown(), std::to_string(gold));
-        EXPECT_GT(stored("SELECT u_fame FROM UserTable;"), fameBefore);
+        EXPECT_EQ(stored("SELECT u_fame FROM UserTable;") > fameBefore, dose.gainsFame);
         EXPECT_EQ(stored("SELECT COUNT(*) FROM ResultTable;"), 0);
         expectClean();
     }
