@@ -122,9 +122,13 @@ TEST_P(ShotsScenario, EveryRoomAndPopupDrawsWhole) {
     openTab(Tab::HerbField);
     game->wait(2);
     shot(named("field"));
-    if (!field().manList.empty()) {
-        tap(field().manList.back()->touchRect.centre());
+    const auto working = std::find_if(field().manList.begin(), field().manList.end(),
+                                      [](const Ptr<Man>& man) { return man->state == GathererState::Working; });
+    if (working != field().manList.end()) {
+        // A tap on one at work opens its raise; one holding a herb would hand it over instead.
+        tap((*working)->touchRect.centre());
         game->wait(0.5);
+        EXPECT_NE(field().upgradeButton, nullptr);
         shot(named("field_upgrade"));
     } else {
         tap(*field().hireButton);
