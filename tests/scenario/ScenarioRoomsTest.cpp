@@ -272,6 +272,10 @@ TEST_F(RoomsScenario, WhatThePlayerBuysMakesAndCuresIsStillThereAfterARestart) {
     EXPECT_EQ(ward().bedState[kOtherBed], 1);
     EXPECT_EQ(ward().bedList[0].i_now, 2);
     EXPECT_EQ(clinic().checkPerfect(kRecipe), 1);
+    const auto made = std::find_if(clinic().medicines.begin(), clinic().medicines.end(),
+                                   [](const medicine_item& recipe) { return recipe.i_no == kRecipe; });
+    ASSERT_NE(made, clinic().medicines.end());
+    EXPECT_EQ(made->i_have, 1) << "the dose made in one step";
     EXPECT_EQ(clinic().checkPerfect(book.number), 1);
     EXPECT_EQ(clinic().chimHave[1], 1);
     std::vector<int> heldNow;
