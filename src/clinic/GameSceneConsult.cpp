@@ -5,6 +5,7 @@
 #include "consult/ConsultChecks.h"
 #include "consult/Patientpopup.h"
 #include "engine/base/Log.h"
+#include "engine/render/Sprite.h"
 #include "ward/BedRoomLayer.h"
 
 namespace marlovex {
@@ -55,6 +56,10 @@ void GameScene::deskPatientToWard() {
 
 void GameScene::removeSave() {
     savesPopup.remove();
+    // Closed together with its note, the attempts leave no mark over the noted in-patient's bed.
+    const bool noteShown = savePopups != nullptr && savePopups->isVisible();
+    if (bedMarker != nullptr && bedMarker->isVisible() && !noteShown)
+        bedMarker->visible(false);
 }
 
 void GameScene::deleteDKMedicine(int no) {

@@ -1,6 +1,7 @@
 #include "clinic/GameScene.h"
 #include "consult/Patientpopup.h"
 #include "engine/action/Actions.h"
+#include "engine/render/Sprite.h"
 #include "ui/Looks.h"
 #include "ui/TabBar.h"
 #include "ward/BedRoomLayer.h"
@@ -16,6 +17,7 @@ using namespace std::chrono_literals;
 constexpr int kWardOrder = 3;
 constexpr float kLiftedScale = 5.2f;
 constexpr int kButtonSound = 0;
+constexpr int kBedMarkerOrder = 3;
 
 } // namespace
 
@@ -25,6 +27,11 @@ void GameScene::addWard() {
         return;
     bedLayer = ward.get();
     addChild(ward, kWardOrder, "BED_LAYER");
+    // The mark over the bed of the in-patient whose symptom note is open; the note moves and shows it.
+    Sprite& marker = ward->add<Sprite>();
+    marker.anchor(0.5f, 0).scale(kPixelScale).order(kBedMarkerOrder).visible(false);
+    loopAnimation(marker, registeredAnimation("nowposition"));
+    bedMarker = &marker;
     addInPatients();
 }
 

@@ -4,6 +4,8 @@
 
 #include "scenario/PlayerHands.h"
 
+#include "clinic/SavePopups.h"
+#include "engine/render/Sprite.h"
 #include "pharmacy/MixLayer.h"
 #include "records/ResultLayer.h"
 #include "supply/BuyPopup.h"
@@ -86,11 +88,24 @@ TEST_P(ShotsScenario, EveryRoomAndPopupDrawsWhole) {
     expectClean();
 
     if (!clinic().bedPatients.empty()) {
-        ASSERT_TRUE(examine(*clinic().bedPatients.back()));
+        PatientBed& bed = *clinic().bedPatients.back();
+        ASSERT_TRUE(examine(bed));
         game->wait(1);
         shot(named("consult_ward"));
-        game->back();
+        // The in-patient's note marks its bed until the note and its attempts are closed together.
+        tap(*popup().child("SAVE"));
         game->wait(1);
+        ASSERT_TRUE(clinic().bedMarker->isVisible());
+        EXPECT_EQ(clinic().bedMarker->position(), bed.position() + Vec2(0, 100));
+        shot(named("ward_note"));
+        tap("SAVEBIG");
+        game->wait(1);
+        ASSERT_NE(clinic().child("SAVEPOPUPS"), nullptr);
+        tap("SAVECLOSE");
+        game->wait(1);
+        EXPECT_EQ(clinic().child("SAVEPOPUPS"), nullptr);
+        EXPECT_FALSE(clinic().savePopups->isVisible());
+        EXPECT_FALSE(clinic().bedMarker->isVisible());
     }
 
     openTab(Tab::Pharmacy);
