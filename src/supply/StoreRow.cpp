@@ -29,8 +29,13 @@ constexpr int kPriceTag = 5;
 constexpr int kNameTag = 100;
 constexpr int kDescriptionTag = 101;
 constexpr int kColourTag = 999;
-/// Where the buy button begins, which the row's texts stop short of.
-constexpr float kTextRight = 640;
+/// A little short of where the buy button begins (its 150 units left of its right edge at 840).
+constexpr float kTextRight = 670;
+/// A description that does not fit on one line at its own size wraps onto two smaller ones, which fit between
+/// the price's coin and the name.
+constexpr float kDescriptionSize = 27;
+constexpr float kTwoLineSize = 23;
+constexpr float kSmallestDescription = 19;
 /// Lock and colour mark lie over the rest of the row.
 constexpr int kOverRow = 1;
 
@@ -145,11 +150,11 @@ void fillStoreRow(TableViewCell& row, const StoreRowContent& content, StoreTab t
     row.child(kNameTag)->at(x0, 155);
     row.child<Label>(kNameTag)->text(content.name);
     auto* description = row.child<Label>(kDescriptionTag);
-    description->text(content.description);
-    // A long description is drawn smaller rather than running under the buy button.
-    const float room = kTextRight - x0;
-    const float width = description->contentSize().width;
-    description->at(x0, 110).scale(width > room ? room / width : 1);
+    description->dimensions(kTextRight - x0, 0).text(content.description).fontSize(kDescriptionSize);
+    for (float size = kTwoLineSize; description->lineCount() > 1 && size >= kSmallestDescription; --size)
+        if (description->fontSize(size).lineCount() <= 2)
+            break;
+    description->at(x0, 110);
     row.child<Sprite>(kPictureTag)->picture(content.picture);
     row.child<Button>("BUY")->tag(content.buyTag);
 
