@@ -97,8 +97,13 @@ void GameScene::levelUp(const LevelUp& up, int gold) {
     Player::u_tear = up.newLevel;
     checkStored(db.updateFame(dbrw::kLevelUpFame, gold), "level");
     // The herbs are learnt with the level itself, so that quitting before the dialog loses none.
-    if (!up.herbsRevealed.empty())
+    if (!up.herbsRevealed.empty()) {
         checkStored(db.updateHerb(up.herbsRevealed), "herbs learnt at the level");
+        // The store's rows and the pharmacy's table show the new adverse effects at once.
+        storeLearnsHerbs(up.herbsRevealed);
+        for (const int herb : up.herbsRevealed)
+            mixHerbKnown(herb);
+    }
     if (up.userTick)
         userTick = *up.userTick;
     if (const auto row = levelQuestRow(Player::u_back))

@@ -7,6 +7,8 @@
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
+#include "pharmacy/MixLayer.h"
+#include "supply/StoreLayer.h"
 
 #include <algorithm>
 
@@ -79,6 +81,26 @@ TEST_F(ProgressTest, ReachingTheFameMarkStoresTheLevelAndShowsItsDialog) {
     EXPECT_EQ(scene.velmun->order(), 0);
     EXPECT_FALSE(scene.levelUpOn);
     EXPECT_FALSE(scene.levelUpBusy);
+}
+
+TEST_F(ProgressTest, AHerbLearntAtALevelShowsItsAdverseEffectInTheStoreAndThePharmacyAtOnce) {
+    store("UPDATE UserTable SET u_fame = 29; UPDATE HerbTable SET i_have = 3 WHERE i_no = 41;");
+    GameScene& scene = open();
+    scene.updateFame(1, true, 0);
+
+    auto* shop = dynamic_cast<StoreLayer*>(scene.storeLayer);
+    ASSERT_NE(shop, nullptr);
+    const auto inStore = std::find_if(shop->herbItems.begin(), shop->herbItems.end(),
+                                      [](const storetab1& herb) { return herb.number == 41; });
+    ASSERT_NE(inStore, shop->herbItems.end());
+    EXPECT_EQ(inStore->adverseKnown, 1);
+
+    auto* pharmacy = dynamic_cast<MixLayer*>(scene.mixLayer);
+    ASSERT_NE(pharmacy, nullptr);
+    const auto inPharmacy = std::find_if(pharmacy->herbList.begin(), pharmacy->herbList.end(),
+                                         [](const HerbRef& herb) { return herb->i_no == 41; });
+    ASSERT_NE(inPharmacy, pharmacy->herbList.end());
+    EXPECT_EQ((*inPharmacy)->i_knowadverse, 1);
 }
 
 TEST_F(ProgressTest, EachLevelShowsItsRewardAndItsHerbs) {
