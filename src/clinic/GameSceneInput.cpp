@@ -216,7 +216,7 @@ bool GameScene::onTouchBegan(const Touch& touch) {
 void GameScene::onTouchEnded(const Touch& touch) {
     logDebug("loacation_x : {}, location_y : {}", touch.location.x, touch.location.y);
     // A lifted bed opens its bedding shop wherever the touch ends, and the tap ends there.
-    if (releaseWardBed() || tapInPatient(touch.location))
+    if (releaseWardBed())
         return;
     if (expanding || levelUpOn || shown(quitLayer) || dropPopupOn)
         return;
@@ -227,6 +227,8 @@ void GameScene::onTouchEnded(const Touch& touch) {
         hideMixPopups(false);
         return;
     }
+    if (tapInPatient(touch.location))
+        return;
     tapPhysician(touch.location);
     if (tapQuestPatient(touch.location))
         return;

@@ -34,6 +34,7 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr int kInPatientOrder = 1;
+constexpr int kButtonSound = 0;
 constexpr int kDrinkSound = 4;
 constexpr int kFedOrder = 5;
 constexpr int kGhostOrder = 4;
@@ -152,11 +153,14 @@ bool GameScene::tapInPatient(Vec2 point) {
         return false;
     for (const Ptr<PatientBed>& sprite : bedPatients) {
         const TreatmentState state = sprite->patient->p_hpstate;
-        if (!sprite->ready || state == TreatmentState::Dosing || state == TreatmentState::Gone ||
-            !sprite->boundingBox().contains(point))
+        // A patient who has just died waits to be settled and takes no taps.
+        if (!sprite->ready || state == TreatmentState::Dosing || state == TreatmentState::Dead ||
+            state == TreatmentState::Gone || !sprite->boundingBox().contains(point))
             continue;
+        soundPlay(kButtonSound);
         feedBed = sprite;
         popup->popup_setting(sprite->patient.get(), true, firstHintDue(first_arr));
+        removeSave();
         return true;
     }
     return false;

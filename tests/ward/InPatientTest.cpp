@@ -245,6 +245,30 @@ TEST_F(InPatientDoseTest, ATapOnAnInPatientOpensItsConsultationAndADoseIsSettled
     EXPECT_EQ(clinic->feedBed, nullptr);
 }
 
+TEST_F(InPatientDoseTest, AnInPatientTakesNoTapWhileItDiesOrWhileTheNewMedicineIsAnnounced) {
+    open();
+    PatientBed& bed = lying(record(12, 70));
+    auto* popup = dynamic_cast<Patientpopup*>(clinic->patientPopup);
+    ASSERT_NE(popup, nullptr);
+
+    // A dead patient waiting to be settled (its ghost still to come) opens nothing.
+    bed.patient->p_hpstate = Dead;
+    tap(bed);
+    EXPECT_FALSE(popup->isOpen);
+    bed.patient->p_hpstate = UnderTreatment;
+
+    // The announcement of a new medicine stands over the ward: the tap goes no further.
+    clinic->addChild(Ptr<Node>(create<Node>()), 7, std::string("NEWPOPUP"));
+    tap(bed);
+    EXPECT_FALSE(popup->isOpen);
+    clinic->removeChildByName("NEWPOPUP");
+
+    recording.audio.takePlayed();
+    tap(bed);
+    EXPECT_TRUE(popup->isOpen);
+    EXPECT_EQ(recording.audio.takePlayed(), (std::vector<std::string>{"res/btn_01.wav"}));
+}
+
 TEST_F(InPatientDoseTest, AHouseCallPatientLeavesTheWardPatientsRowsAlone) {
     open();
     PatientBed& own = lying(record(5, 95, {kCured}));
