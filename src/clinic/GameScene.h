@@ -320,8 +320,6 @@ public:
     void dbmakePatientBed(Ptr<patient_item> record);
     /// The fade-in has ended: the patient drifts from now on and shows its marker.
     void patientMinus(PatientBed& sprite);
-    /// Fewer than nine in-patients and no discharge under way.
-    bool wardHasRoom() const;
     /// The desk patient who asked for a bed goes to the ward and the queue moves up.
     void admitDeskPatient(Patient& patient);
     void wardTick();
@@ -586,7 +584,7 @@ private:
     void tapQueuePatient(Vec2 point);
     void walkPatientIn(Ptr<patient_item> record);
     void deskStep();
-    void waitForBed(Patient& patient);
+    void waitForBed(Patient& patient, bool justAsked);
     void removeGonePatients();
     // ward/GameSceneInPatients.cpp
     Ptr<PatientBed> layPatient(Ptr<patient_item> record, int bed);

@@ -12,6 +12,8 @@
 #include "progress/Pay.h"
 #include "ui/Looks.h"
 #include "ui/SpeechBubble.h"
+#include "ward/BedRoomLayer.h"
+#include "ward/Beds.h"
 
 #include <algorithm>
 
@@ -91,7 +93,7 @@ void GameScene::deskStep() {
                              clinic->patientOut();
                      });
         } else if (patient.wantsBed) {
-            waitForBed(patient);
+            waitForBed(patient, true);
         } else {
             if (dimLayer != nullptr)
                 dimLayer->visible(false);
@@ -113,18 +115,24 @@ void GameScene::deskStep() {
         }
     }
     // A bed seeker who has said it waits is laid in a bed once the ward can take it.
-    if (nowPatient && nowPatient->wantsBed && nowPatient->bedAsked && wardHasRoom())
-        admitDeskPatient(*nowPatient);
+    if (nowPatient && nowPatient->wantsBed && nowPatient->bedAsked)
+        waitForBed(*nowPatient, false);
 }
 
-void GameScene::waitForBed(Patient& patient) {
-    if (wardHasRoom()) {
+void GameScene::waitForBed(Patient& patient, bool justAsked) {
+    const BedRoomLayer* ward = bedRoom();
+    if (ward == nullptr)
+        return;
+    switch (deskAdmission(justAsked, patient.bedAsked, ward->bedCount, bedBusy)) {
+    case DeskAdmission::Wait:
+        return;
+    case DeskAdmission::Admit:
         admitDeskPatient(patient);
         return;
+    case DeskAdmission::SayNoBed:
+        break;
     }
     // While the ward cannot take it the bed seeker says so, once, and goes on waiting.
-    if (patient.bedAsked)
-        return;
     patient.bedAsked = true;
     auto& bubble = addSpeechBubble(*this, std::string(drawWaitingLine(Director::get().random())));
     bubble.name("CHATBOX");

@@ -1,5 +1,7 @@
 #include "clinic/LoopTimers.h"
 
+#include "supply/Bird.h"
+
 namespace marlovex {
 namespace {
 
@@ -20,7 +22,7 @@ LoopDue LoopTimers::frame(std::int64_t now, const LoopConditions& conditions) {
     due.tick = fire(tickTime, now, now - tickTime >= kTickMs);
     due.spawn = fire(spawnTime, now,
                      spawnDue(now - spawnTime, conditions.spawnIntervalMs, conditions.speed) && !conditions.houseCall);
-    due.bird = fire(birdTime, now, now - birdTime > kBirdAfterMs);
+    due.bird = fire(birdTime, now, birdDue(now - birdTime));
     due.speedHint = fire(speedHintTime, now, now - speedHintTime >= kSpeedHintMs && conditions.hintDue);
     due.second = fire(secondTime, now, now - secondTime > kSecondAfterMs);
     return due;

@@ -10,8 +10,7 @@
 namespace marlovex {
 
 inline constexpr std::int64_t kTickMs = 11;
-/// The bird flies, and the one-second step runs, once more than these have passed.
-inline constexpr std::int64_t kBirdAfterMs = 9999;
+/// The one-second step runs once more than this has passed; the bird keeps its own period.
 inline constexpr std::int64_t kSecondAfterMs = 999;
 inline constexpr std::int64_t kSpeedHintMs = 20000;
 

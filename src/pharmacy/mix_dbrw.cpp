@@ -2,6 +2,7 @@
 
 #include "data/IdList.h"
 #include "data/dbrwSupport.h"
+#include "pharmacy/AutoMake.h"
 
 namespace marlovex {
 
@@ -56,15 +57,12 @@ std::vector<HerbRef> mix_dbrw::selectHerbItem() const {
 
 int mix_dbrw::selectHerbGold(const std::vector<int>& herbs) const {
     return readAll(dbPath, [&](Database& db) {
-        int sum = 0;
         Statement query = db.prepare("SELECT i_gold FROM HerbTable WHERE i_no = ?1;");
-        for (const int herbNo : herbs) {
+        return missingHerbsCost(herbs, [&query](int herbNo) {
             query.reset();
             query.bind(1, herbNo);
-            if (query.step())
-                sum += query.integer(0);
-        }
-        return sum;
+            return query.step() ? query.integer(0) : 0;
+        });
     });
 }
 

@@ -67,9 +67,10 @@ bool GetitemLayer::init() {
         return false;
     visibleSize = Director::get().visibleSize();
     manItemList = getItemDB.selectManItem();
-    if (manItemList.size() > kMostGatherers) {
+    if (const auto placed = static_cast<std::size_t>(placedGatherers(static_cast<int>(manItemList.size())));
+        manItemList.size() > placed) {
         logError("herb field: {} gatherers stored; those past the eighth are left out", manItemList.size());
-        manItemList.resize(kMostGatherers);
+        manItemList.resize(placed);
     }
     manCount = static_cast<int>(manItemList.size());
     logDebug("man Count : {}", manCount);
@@ -332,24 +333,14 @@ void GetitemLayer::makePopup(std::size_t slot) {
     selectSlot = slot;
     const int level = manItemList[slot].i_lv;
     logDebug("make Popup Number : {}", slot);
-    const GathererPlace& place = kGathererPlaces[slot];
-    const Vec2 at{visibleSize.width / 2 + place.fromMiddle, static_cast<float>(place.y)};
+    const UpgradePopupPlace place = upgradePopupPlace(static_cast<int>(slot), visibleSize.width);
 
     const bool top = upgradeCost(level) == std::nullopt;
     auto& popup = add<Sprite>(frame(top ? "levelmax_base.png" : "upgrade_base.png"));
     popup.anchor(0.5f, 0).scale(0).order(kFrontOrder);
     popup.run(scaleTo(0.3f, kScale));
-    float arrowX = 35;
-    Vec2 popupAt = at + Vec2(0, 230);
-    if (slot == 0) {
-        popupAt.x += 100;
-        arrowX = 15;
-    } else if (slot == 3) {
-        popupAt.x -= 100;
-        arrowX = 50;
-    }
-    popup.at(popupAt);
-    popup.add<Sprite>(file("ui/implo_arrow.png")).anchor(0.5f, 1).at(arrowX, 0);
+    popup.at(place.at);
+    popup.add<Sprite>(file("ui/implo_arrow.png")).anchor(0.5f, 1).at(place.arrowX, 0);
     upgradePopup = &popup;
 
     auto& guide = popup.add<Sprite>(frame("upgrade_guide_lv.png"));

@@ -195,6 +195,12 @@ void StoreLayer::message(std::string_view text) {
         scene->supplyToast(std::string(text));
 }
 
+void StoreLayer::tooDear(StoreTab tab) {
+    message(kStoreTooDearText);
+    if (refusalSounds(tab))
+        playEffectIfOn(kRefusedSound);
+}
+
 void StoreLayer::itemBuy(const Purchase& purchase) {
     switch (purchase.tab) {
     case StoreTab::Herbs:
@@ -214,8 +220,7 @@ void StoreLayer::buyHerb(const Purchase& purchase) {
     if (herb == herbItems.end())
         return;
     if (storeRefusal(purchase.cost, Player::u_gold, false) != StoreRefusal::None) {
-        message(kStoreTooDearText);
-        playEffectIfOn(kRefusedSound);
+        tooDear(StoreTab::Herbs);
         return;
     }
     if (!storeDB.buyHerb(herb->number, purchase.quantity, purchase.cost)) {
@@ -236,7 +241,7 @@ void StoreLayer::buyBook(const Purchase& purchase) {
     if (book == bookItems.end())
         return;
     if (storeRefusal(purchase.cost, Player::u_gold, false) != StoreRefusal::None) {
-        message(kStoreTooDearText);
+        tooDear(StoreTab::Books);
         return;
     }
     const storetab2 bought = *book;
@@ -265,7 +270,7 @@ void StoreLayer::buyNeedle(const Purchase& purchase) {
         return;
     switch (storeRefusal(purchase.cost, Player::u_gold, needle->i_rare == 1)) {
     case StoreRefusal::TooLittleGold:
-        message(kStoreTooDearText);
+        tooDear(StoreTab::Needles);
         return;
     case StoreRefusal::NotForSale:
         message(kNotForSaleText);

@@ -66,6 +66,8 @@ private:
     void filterHerbs(int filter);
     void showColourButtons(bool shown);
     void message(std::string_view text);
+    /// The gold does not cover the purchase: the message, with the refusal sound where the goods have one.
+    void tooDear(StoreTab tab);
     void buyHerb(const Purchase& purchase);
     void buyBook(const Purchase& purchase);
     void buyNeedle(const Purchase& purchase);

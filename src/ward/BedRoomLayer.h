@@ -88,7 +88,6 @@ private:
     void showNextLevel(Node& group, int level);
     void buyNext();
     void slide(int step);
-    void enterIcon(Node& group, int level, float fromX, float byX, std::string name);
 };
 
 } // namespace marlovex

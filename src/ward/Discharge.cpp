@@ -20,8 +20,4 @@ std::string_view thanksLine(Random& chance) {
     return lineOf(kThanksLines, chance);
 }
 
-std::string_view noBedLine(Random& chance) {
-    return lineOf(kNoBedLines, chance);
-}
-
 } // namespace marlovex

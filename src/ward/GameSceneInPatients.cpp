@@ -128,11 +128,6 @@ void GameScene::patientMinus(PatientBed& sprite) {
         sprite.setPlus();
 }
 
-bool GameScene::wardHasRoom() const {
-    const BedRoomLayer* ward = bedRoom();
-    return ward != nullptr && admits(ward->bedCount, bedBusy);
-}
-
 void GameScene::admitDeskPatient(Patient& patient) {
     if (Node* bubble = child("CHATBOX"))
         bubble->removeFromParent();

@@ -90,9 +90,12 @@ TEST_F(StoreScreenTest, TooLittleGoldOrALockedFileChangesNothing) {
     const int before = stock(herb.number);
     Player::u_gold = herb.price - 1;
     tap(buyOnRow(0));
+    recording.audio.takePlayed();
     tap(popupPart("OKAY"));
     EXPECT_EQ(toastText(), "금전이 부족합니다!");
     EXPECT_FALSE(shop.popupView.layer->isVisible());
+    const auto refused = recording.audio.takePlayed();
+    EXPECT_NE(std::find(refused.begin(), refused.end(), "res/wake.wav"), refused.end()) << "a dear herb sounds so";
 
     Player::u_gold = 10000;
     {

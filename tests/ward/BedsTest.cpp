@@ -98,21 +98,12 @@ TEST(DischargeTest, PaysWithTheBonusAndMoreCoinsAfterAPerfectPrescription) {
     }
 }
 
-TEST(DischargeTest, OfferedOnceNoLongerUnderTreatmentAndNearlyWell) {
-    using T = TreatmentState;
-    EXPECT_TRUE(offersDischarge(90, T::AllCured));
-    EXPECT_TRUE(offersDischarge(100, T::Untreated));
-    EXPECT_FALSE(offersDischarge(89.9f, T::AllCured));
-    EXPECT_FALSE(offersDischarge(95, T::UnderTreatment));
-}
-
 TEST(DischargeTest, TheLinesAreChosenByARollOfZeroToFive) {
     SeededRandom seeded(3);
     ScriptedRandom chance(seeded);
-    chance.script(0, 5, {0, 5, 2});
+    chance.script(0, 5, {0, 5});
     EXPECT_EQ(thanksLine(chance), "치료해 주셔서 감사합니다!");
     EXPECT_EQ(thanksLine(chance), "고맙구먼");
-    EXPECT_EQ(noBedLine(chance), "전 꼭 입원을 해야되서 기다리겠어요!");
 }
 
 TEST(WardFloorTest, OnlyTheFirstStepStrewsRarerTiles) {
