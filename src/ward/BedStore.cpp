@@ -23,10 +23,6 @@ std::vector<bed_item> bed_dbrw::selectBed() const {
         "SELECT i_no, i_now, i_limit FROM BedTable ORDER BY i_no;");
 }
 
-bool bed_dbrw::updateQuest() {
-    return storeOne(dbPath, "the line of beds", "UPDATE QuestTable SET q_now = q_now + 1 WHERE q_no = 3;");
-}
-
 bool bed_dbrw::updateLimit(int i_no, int price, bool stepQuest) {
     return storeAll(dbPath, "a bought blanket", [&](Database& db) {
         // The gold is checked in the same transaction, so a purchase never leaves the stored gold below zero.

@@ -18,8 +18,6 @@ public:
 
     /// Every bed whose numbers the ward can use, in bed-number order; damaged rows are logged and left out.
     std::vector<bed_item> selectBed() const;
-    /// One step of the achievement line of beds.
-    bool updateQuest();
     /// A bought blanket level: the bed's best level one up and the price off the stored gold, together, with the
     /// line of beds stepped too when `stepQuest`. Refused when the stored gold is short of the price.
     bool updateLimit(int i_no, int price, bool stepQuest = false);
