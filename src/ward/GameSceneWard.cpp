@@ -44,7 +44,7 @@ bool GameScene::pressWardBed(Vec2 point) {
     const Patientpopup* popup = consultation();
     if (ward == nullptr || tabIndex != static_cast<int>(Tab::Ward) || questOn || ward->popupOpen ||
         (popup != nullptr && popup->isOpen) || (velmunPopup != nullptr && velmunPopup->isVisible()) ||
-        child("SAVEPOPUPS") != nullptr)
+        child("SAVEPOPUPS") != nullptr || child("NEWPOPUP") != nullptr || mixResultShown())
         return false;
     for (BedUnder* base : ward->underList) {
         if (ward->bedState[static_cast<std::size_t>(base->tag())] != 0 || !base->boundingBox().contains(point))

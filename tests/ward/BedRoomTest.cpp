@@ -225,6 +225,11 @@ TEST_F(WardTest, OnlyAFreeBedOnTheWardTabOpensItsShop) {
     EXPECT_FALSE(ward().popupOpen) << "another tab";
     clinic->tabCallback(Tab::Ward);
     frames(1);
+    clinic->addChild(create<Node>(), 7, std::string("NEWPOPUP"));
+    tap(*ward().underList[4]);
+    EXPECT_FALSE(ward().popupOpen) << "under the new medicine's announcement";
+    EXPECT_FLOAT_EQ(ward().underList[4]->scaleX(), 5) << "and the bed is not left lifted";
+    clinic->removeChildByName("NEWPOPUP");
     openShop(4);
     EXPECT_TRUE(ward().popupOpen);
     EXPECT_FLOAT_EQ(ward().underList[4]->scaleX(), 5);
