@@ -5,11 +5,11 @@
 
 #include "scenario/PlayerHands.h"
 
+#include "consult/ConsultChecks.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/ScrollView.h"
 #include "pharmacy/MixLayer.h"
 #include "supply/StoreLayer.h"
-#include "ward/Discharge.h"
 
 #include <iostream>
 #include <random>
@@ -189,7 +189,7 @@ protected:
     bool tendWard(std::mt19937& chance) {
         for (const Ptr<PatientBed>& bed : clinic().bedPatients) {
             const patient_item& record = *bed->patient;
-            const bool goesHome = offersDischarge(record.p_hp, record.p_hpstate);
+            const bool goesHome = armsDischarge(true, record.p_hp, false, record.p_hpstate);
             const bool wantsDose = record.p_hpstate == TreatmentState::UnderTreatment && record.p_hp > 0;
             if (!bed->ready || (!goesHome && !wantsDose))
                 continue;
