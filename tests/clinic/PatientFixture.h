@@ -65,6 +65,13 @@ protected:
         frames(1);
     }
 
+    // The stand-in room's sprites hold textures of the renderer, so they go before the clinic's tear-down ends it.
+    void TearDown() override {
+        room.reset();
+        stage.reset();
+        ClinicTest::TearDown();
+    }
+
     void run(double seconds) { frames(static_cast<int>(seconds * 60 + 0.5)); }
 
     /// A new patient record of `job` with `symptoms` symptoms, none cured yet.
