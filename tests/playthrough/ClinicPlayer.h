@@ -7,16 +7,19 @@
 
 #include "tutorial/TutorialPlayer.h"
 
+#include "clinic/Physician.h"
 #include "consult/ConsultChecks.h"
 #include "consult/Patientpopup.h"
 #include "data/imageController.h"
 #include "data/seedHerbs.h"
 #include "data/seedMedicines.h"
+#include "engine/base/Log.h"
 #include "pharmacy/MixLayer.h"
 #include "supply/StoreLayer.h"
 #include "ui/HerbCell.h"
 #include "ward/PatientBed.h"
 
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -30,6 +33,20 @@ struct KnownRecipe {
     int disease = 0;
     int level = 1;
     std::vector<int> herbs;
+};
+
+/// What the player looks for in the consultation's lists for one patient.
+struct Remedy {
+    std::string name;
+    std::function<bool(const dkmedicine_item&)> mix;
+    std::function<bool(const medicine_item&)> known;
+
+    /// The recipe of the patient's named disease, known or brewed.
+    static Remedy perfect(const KnownRecipe& recipe);
+    /// For a disease that has no name yet: whatever cures every symptom shown and harms none of them.
+    static Remedy soothing(std::vector<int> symptoms);
+    static bool soothes(const std::vector<int>& cures, const std::vector<int>& adverse,
+                        const std::vector<int>& symptoms);
 };
 
 class ClinicPlayer : public TutorialPlayer {
@@ -66,13 +83,24 @@ protected:
     std::uint64_t nextSeed = 1;
     /// Taps the desk patient if it waits to be examined; true when the consultation opened.
     bool openDeskPatient();
-    /// Treats the patient shown with the medicine that cures it, if one is at hand; closes the popup otherwise.
-    /// True when a medicine was given.
-    bool treatShown();
+    /// Gives the patient shown the first medicine of its lists that the remedy takes; true when one was given.
+    bool treatShown(const Remedy& remedy);
+    /// Drags the list until its row shows whole; null when it cannot be brought into view.
+    TableViewCell* scrollTo(TableView& table, int row);
+    /// A slow vertical drag that stops before letting go, so that the list does not fly on.
+    void pull(Vec2 from, float distance);
+    /// Pulls the scrolling view until the node of that name and tag stands well inside it.
+    std::optional<NodeInfo> bringIntoView(std::string_view view, std::string_view name, int tag);
+    /// What the patient shown needs, by the disease named or the symptoms.
+    std::optional<Remedy> remedyShown() const;
+    /// Treats the patient shown, going to the pharmacy first when nothing fits; `reopen` opens it again after.
+    bool tendShown(const std::function<bool()>& reopen);
+    /// Gets ready a medicine that soothes every one of the symptoms: a known one, or a mix of single herbs.
+    bool prepareSoothing(const std::vector<int>& symptoms);
     /// Makes one dose of a known recipe in the pharmacy, paying for what is missing.
     bool autoMake(int recipeNo);
-    /// Buys one of each herb of the recipe and brews them in the pot; true when the mix was made.
-    bool brewToDiscover(const KnownRecipe& recipe);
+    /// Buys the herbs not held, one of each, and brews them in the pot; true when the mix was made.
+    bool brew(const std::vector<int>& herbs);
     /// Buys `count` of the herb in the store.
     bool buyHerb(int herb, int count);
     /// Closes whatever the game shows over the clinic: level-ups, new recipes, rare items, popups.
@@ -97,8 +125,19 @@ protected:
     /// Treats the in-patients still ill and discharges those cured and well again.
     void careForWard();
 
+    /// Sets the speed toggle to the fastest arrivals, as a player who keeps up does.
+    void hurryPatients();
+    /// Taps the physician; true when the profile opened.
+    bool openProfile();
+    /// Claims every quest done in the profile's panel and grows the clinic when it may.
+    void claimQuests();
+
+    /// Asks a waiting visitor in and answers: a village call is accepted, the others refused.
+    void answerVisitor();
+
     /// One round of play: treat the desk patient, keep stocks up, find recipes.
     void playRound();
+    void playOnce();
 
     GameScene& game() const;
     Patientpopup* popupShown() const;
@@ -107,13 +146,16 @@ protected:
     /// The shown node of that name whose tag is `tag`, as the tree reports it.
     std::optional<NodeInfo> shownNode(std::string_view name, std::optional<int> tag = std::nullopt) const;
 
-    /// The player's own notes: recipes it tried to brew and found nothing by.
-    std::set<int> brewed;
     /// Patients looked at and left to go, by number.
     std::set<int> passedOver;
+    /// Every error line the game logs; a run of the whole game logs none.
+    ErrorRecorder errors;
     int restarts = 0;
     int treated = 0;
     int discharged = 0;
+    int claims = 0;
+    int houseCalls = 0;
+    std::uint64_t frames = 0;
     int checks = 0;
 };
 
