@@ -19,13 +19,25 @@
 #include "ui/HerbCell.h"
 #include "ward/PatientBed.h"
 
+#include <fmt/format.h>
+
+#include <cstdlib>
 #include <functional>
+#include <iostream>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 namespace marlovex::testing {
+
+/// With MARLOVEX_PLAYTHROUGH_LOG set, the player says what it does.
+template <class... Args>
+void note(fmt::format_string<Args...> format, Args&&... args) {
+    static const bool on = std::getenv("MARLOVEX_PLAYTHROUGH_LOG") != nullptr;
+    if (on)
+        std::cerr << fmt::format(format, std::forward<Args>(args)...) << "\n";
+}
 
 /// One recipe of the book, as the player has learnt it.
 struct KnownRecipe {
@@ -87,8 +99,10 @@ protected:
     bool treatShown(const Remedy& remedy);
     /// Drags the list until its row shows whole; null when it cannot be brought into view.
     TableViewCell* scrollTo(TableView& table, int row);
-    /// A slow vertical drag that stops before letting go, so that the list does not fly on.
-    void pull(Vec2 from, float distance);
+    /// A slow drag that stops before letting go, so that the list does not fly on.
+    void pull(Vec2 from, Vec2 by);
+    /// Where the pharmacy shows the herb's card whole, its shelf pulled along as far as needed.
+    std::optional<Vec2> herbCard(int herb);
     /// Pulls the scrolling view until the node of that name and tag stands well inside it.
     std::optional<NodeInfo> bringIntoView(std::string_view view, std::string_view name, int tag);
     /// What the patient shown needs, by the disease named or the symptoms.
@@ -135,6 +149,13 @@ protected:
     /// Asks a waiting visitor in and answers: a village call is accepted, the others refused.
     void answerVisitor();
 
+    /// Buys the next blanket for one free bed, with gold to spare.
+    void buyBlankets();
+    /// Hires a gatherer with gold to spare, takes what the gatherers hold and wakes the sleepers.
+    void tendField();
+    /// Gold is spare when it is this many times the price.
+    static constexpr int kSpareFactor = 4;
+
     /// One round of play: treat the desk patient, keep stocks up, find recipes.
     void playRound();
     void playOnce();
@@ -155,6 +176,7 @@ protected:
     int discharged = 0;
     int claims = 0;
     int houseCalls = 0;
+    int blankets = 0;
     std::uint64_t frames = 0;
     int checks = 0;
 };

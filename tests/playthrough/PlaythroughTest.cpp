@@ -45,6 +45,10 @@ TEST_F(PlaythroughTest, ANewPlayerPlaysByTapsFromTheConsentToTheLastLevelAndTheL
             checkAtRest();
         if (round % 100 == 0 || game().questMarkOn)
             claimQuests();
+        if (round % 100 == 50)
+            buyBlankets();
+        if (round % 30 == 15)
+            tendField();
         // The player closes the game between house calls.
         if (++sinceRestart >= kRoundsPerSession && !game().questOn) {
             sinceRestart = 0;
@@ -65,9 +69,10 @@ TEST_F(PlaythroughTest, ANewPlayerPlaysByTapsFromTheConsentToTheLastLevelAndTheL
     EXPECT_EQ(Player::u_back, kLastStep);
     EXPECT_EQ(unclaimedMainQuests(), 0);
     EXPECT_GE(restarts, 3);
+    EXPECT_GT(blankets, 0);
     std::cout << "treated " << treated << ", discharged " << discharged << ", house calls " << houseCalls << ", claims "
-              << claims << ", restarts " << restarts << ", checks at rest " << checks << ", game time "
-              << (frames + harness->frames()) / 60 / 60 << " min\n";
+              << claims << ", blankets " << blankets << ", restarts " << restarts << ", checks at rest " << checks
+              << ", game time " << (frames + harness->frames()) / 60 / 60 << " min\n";
 }
 
 } // namespace
