@@ -61,8 +61,9 @@ protected:
         harness->wait(1.5);
     }
 
-    void launch() {
-        harness = std::make_unique<Harness>(HarnessOptions{.dataDirectory = directory.path.string() + "/"});
+    void launch(std::uint64_t seed = 1) {
+        harness =
+            std::make_unique<Harness>(HarnessOptions{.dataDirectory = directory.path.string() + "/", .seed = seed});
         ASSERT_TRUE(harness->launch(makeGameApplication));
     }
 
