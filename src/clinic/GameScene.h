@@ -390,8 +390,6 @@ public:
     /// Outcome effects of in-patients' doses still playing; each settles its patient at its end.
     int bedEffectsShowing = 0;
     void bedEffectEnded();
-    /// The village's patients by variant.
-    static constexpr std::array<int, 4> houseCallPatients{4, 5, 6, 8};
 
     // ---- gentry and palace house calls (progress/GameSceneQuestScene.cpp) -------------------------------------
     // The nobleman's house or the king's chamber covers the clinic; the pharmacy and the store slide up from
@@ -551,6 +549,8 @@ public:
     // ---- the symptom note (GameSceneNote.cpp) ------------------------------------------------------------------
     /// The note's enlarge button: the saved attempts of the noted disease, or the toast that refuses them.
     void makeSaveMedicine();
+    /// The in-patient leaves its bed: if its note marked the bed, the marker goes.
+    void forgetNotedBed(int p_no);
     /// The noted patient's disease and the title the note gave it.
     int noteDisease = kNone;
     std::string noteName;

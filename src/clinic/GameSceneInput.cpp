@@ -113,7 +113,7 @@ void GameScene::touchEvent(Widget& sender, TouchPhase phase) {
         if (Node* popup = sender.parent())
             popup->removeFromParent();
     }
-    // The house-call shortcuts and the rare-item popup's "BTNSQ" join here with their popups.
+    // The level-up's and the rare-item popup's close buttons answer through their own dialogs.
 }
 
 void GameScene::speedEvent(Widget&, TouchPhase phase) {
@@ -289,8 +289,7 @@ void GameScene::onKeyReleased(KeyCode key) {
     case BackKeyAction::OpenQuit:
         openQuitDialog();
         break;
-    default:
-        // The rooms' popups close themselves through their own screens, which join here.
+    case BackKeyAction::Nothing:
         break;
     }
 }

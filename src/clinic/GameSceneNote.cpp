@@ -1,22 +1,17 @@
 #include "clinic/GameScene.h"
 
 #include "clinic/SavePopups.h"
-#include "consult/SavedAttempts.h"
+#include "consult/SymptomNote.h"
 #include "engine/base/Log.h"
-#include "engine/render/NineSlice.h"
 #include "engine/render/Sprite.h"
-#include "engine/text/Label.h"
-#include "ui/Looks.h"
 #include "ward/PatientBed.h"
 
 #include <algorithm>
-#include <fmt/format.h>
 
 namespace marlovex {
 namespace {
 
-/// The note's title and icons stand in a row from the right edge of the screen, an icon every 80 units.
-constexpr float kIconStep = 80;
+/// The marker floats this far above the noted in-patient's bed.
 constexpr float kMarkerRise = 100;
 
 } // namespace
@@ -32,41 +27,21 @@ void GameScene::savePopupMake(patient_item& patient, bool fromBed) {
         if (!fromBed) {
             bedMarker->visible(false);
         } else if (bed != bedPatients.end()) {
-            markedBed = (*bed)->bedIndex;
+            markedBed = patient.p_no;
             bedMarker->at((*bed)->position() + Vec2(0, kMarkerRise)).visible(true);
         }
     }
     savePopups->item = &patient;
     savePopups->visible(true);
     Node* data = savePopups->child("DATA");
-    if (data == nullptr)
+    Node* paper = savePopups->child("DATABACK");
+    if (data == nullptr || paper == nullptr)
         return;
-    data->removeAllChildren();
-
-    const std::string title(noteTitle(patient));
-    const NoteSymptoms note = marlovex::noteSymptoms(patient);
-    noteDisease = patient.p_content;
-    saveDisease = patient.p_content;
-    noteName = title;
-    noteSymptoms = note.symptoms;
-    noteStates = note.states;
-
-    const float right = visibleSize.width / 2;
-    const auto count = static_cast<float>(patient.p_symptom.size());
-    Label& name = data->add<Label>(title, 40.0f);
-    name.anchor(1, 0.5f).at(right + 485 - kIconStep * count, 0);
-    if (auto* paper = savePopups->child<NineSlice>("DATABACK"))
-        paper->contentSize(Size(name.contentSize().width / kPixelScale + 16 * count + 12, 31));
-    for (std::size_t j = patient.p_symptom.size(); j-- > 0;) {
-        const SymptomState state = j < patient.p_symptomc.size() ? patient.p_symptomc[j] : SymptomState::Shown;
-        const std::string picture = state == SymptomState::Hidden
-                                        ? std::string("symptom_unnone.png")
-                                        : fmt::format("symptom_{:02d}.png", patient.p_symptom[j]);
-        auto& icon = data->add<Sprite>(frame(picture));
-        icon.anchor(1, 0.5f).at(right + 495 - kIconStep * static_cast<float>(j), 0).scale(kPixelScale);
-        if (state == SymptomState::Cured)
-            icon.opacity(100);
-    }
+    const SymptomNote note = fillSymptomNote(*data, *paper, patient, visibleSize.width);
+    noteDisease = saveDisease = note.disease;
+    noteName = note.title;
+    noteSymptoms = note.header.symptoms;
+    noteStates = note.header.states;
 }
 
 void GameScene::makeSaveMedicine() {
@@ -75,6 +50,14 @@ void GameScene::makeSaveMedicine() {
     if (auto refusal =
             savesPopup.open(*this, db, *savePopups, NoteSymptoms{noteSymptoms, noteStates}, noteName, noteDisease))
         showToast(std::string(*refusal));
+}
+
+void GameScene::forgetNotedBed(int p_no) {
+    if (markedBed != p_no)
+        return;
+    markedBed = kNone;
+    if (bedMarker != nullptr)
+        bedMarker->visible(false);
 }
 
 } // namespace marlovex

@@ -13,6 +13,7 @@
 #include "engine/render/Sprite.h"
 #include "progress/Achievements.h"
 #include "progress/HouseCall.h"
+#include "progress/QuestTables.h"
 #include "ui/Looks.h"
 #include "ui/SpeechBubble.h"
 #include "ward/BedRoomLayer.h"

@@ -359,11 +359,7 @@ void GameScene::patientBedchkState(PatientBed& sprite) {
     }
     sprite.order(kInPatientOrder);
     updateDeaths();
-    if (markedBed == sprite.bedIndex) {
-        markedBed = kNone;
-        if (bedMarker != nullptr)
-            bedMarker->visible(false);
-    }
+    forgetNotedBed(record.p_no);
     updateFame(record.p_requtation, false, 0);
     if (ownRow && !db.deletePatient(record.p_no))
         logError("the dead in-patient {} was not taken from the save file", record.p_no);
@@ -396,9 +392,7 @@ void GameScene::paitentBedOut() {
     auto& bubble = addSpeechBubble(*this, std::string(thanksLine(Director::get().random())));
     bubble.at(sprite->position() + Vec2(0, 200)).scale(0.1f).order(kThanksOrder);
     feedBed = nullptr;
-    markedBed = kNone;
-    if (bedMarker != nullptr)
-        bedMarker->visible(false);
+    forgetNotedBed(sprite->patient->p_no);
     bubble.run(sequence(easeBounceOut(scaleTo(0.35s, 1)), delay(1s),
                         call([scene = weak<GameScene>(), bed = WeakPtr<PatientBed>(sprite)] {
                             const auto clinic = scene.lock();

@@ -87,6 +87,8 @@ TEST_F(WardTest, TheRoomLaysNineBedsInThreeRowsOnTheFloorOfTheStep) {
     room.mapSetting(5);
     EXPECT_EQ(sixth, room.floorLayer->children().size()) << "step 6 lies on step 5's floor";
     EXPECT_EQ(room.children().size(), 1u + 1u + 18u + 1u) << "one floor, the dim layer, the beds and the note's marker";
+    EXPECT_EQ(clinic->bedMarker->parent(), &room);
+    EXPECT_FALSE(clinic->bedMarker->isVisible());
     clinic->changeBackUi(3);
     const auto* band = dynamic_cast<const Sprite*>(room.floorLayer->children().front().get());
     ASSERT_NE(band, nullptr);
