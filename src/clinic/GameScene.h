@@ -259,7 +259,7 @@ public:
     Node* speedHint = nullptr;
 
     // ---- rooms and popups that their own screens build ------------------------------------------------------
-    // Each is a child of this layer once it exists; until then it stays null and the clinic shows nothing there.
+    // Each is a child of this layer, made once at set-up; the scene graph keeps it alive.
     /// The ward ("BED_LAYER", order 3, on screen at start); it also carries the bed marker.
     Node* bedLayer = nullptr;
     Sprite* bedMarker = nullptr;

@@ -169,7 +169,7 @@ void GameScene::showTab(Tab tab) {
     const std::array<Node*, 5> rooms{bedLayer, mixLayer, storeLayer, resultLayer, getitemLayer};
     const int next = static_cast<int>(tab);
     tabIndex = next;
-    // Each room's own leaving and entering (the pharmacy empties its pot, the herb field its touches) joins here.
+    // A room is told when it is entered or left: the pharmacy empties its pot, the herb field takes its touches.
     if (next != selectedTab && selectedTab == static_cast<int>(Tab::Pharmacy))
         mixTabChanged(false);
     if (tab == Tab::Pharmacy)
@@ -215,9 +215,8 @@ bool GameScene::onTouchBegan(const Touch& touch) {
 
 void GameScene::onTouchEnded(const Touch& touch) {
     logDebug("loacation_x : {}, location_y : {}", touch.location.x, touch.location.y);
-    // A lifted bed opens its bedding shop wherever the touch ends, and the tap ends there.
-    if (releaseWardBed())
-        return;
+    // An open dialog and the new-medicine popup keep the tap from the clinic below them; a bed lifted before
+    // one opened stays lifted until a tap reaches it.
     if (expanding || levelUpOn || shown(quitLayer) || dropPopupOn)
         return;
     if (child("NEWPOPUP") != nullptr)
@@ -227,7 +226,8 @@ void GameScene::onTouchEnded(const Touch& touch) {
         hideMixPopups(false);
         return;
     }
-    if (tapInPatient(touch.location))
+    // A lifted bed opens its bedding shop wherever the touch ends, and the tap ends there.
+    if (releaseWardBed() || tapInPatient(touch.location))
         return;
     tapPhysician(touch.location);
     if (tapQuestPatient(touch.location))

@@ -35,7 +35,7 @@ constexpr int kStopIconTag = 1013;
 void GameScene::initUI() {
     changeBackUi(Player::u_back);
     registerVelmun();
-    // The rooms and popups of the tabs come here, once their screens exist (see the header).
+    // The rooms and popups, each made once; their drawing orders, not this order, lay them over each other.
     addConsultation();
     addRecordBook();
     addSupplyRooms();
