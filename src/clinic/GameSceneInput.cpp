@@ -109,11 +109,8 @@ void GameScene::touchEvent(Widget& sender, TouchPhase phase) {
         acceptVisitor();
     } else if (name == "CANCEL") {
         refuseVisitor();
-    } else if (name == "BTNS") {
-        if (Node* popup = sender.parent())
-            popup->removeFromParent();
     }
-    // The level-up's and the rare-item popup's close buttons answer through their own dialogs.
+    // The level-up's, the title popup's and the rare-item popup's close buttons answer through their own dialogs.
 }
 
 void GameScene::speedEvent(Widget&, TouchPhase phase) {
