@@ -129,6 +129,9 @@ void GameScene::patientMinus(PatientBed& sprite) {
 }
 
 void GameScene::admitDeskPatient(Patient& patient) {
+    // A bed seeker who died at the desk in this tick leaves as a ghost, whatever bed has just come free.
+    if (!patient.item || patient.item->p_hpstate == TreatmentState::Dead)
+        return;
     if (Node* bubble = child("CHATBOX"))
         bubble->removeFromParent();
     patient.eatPhase = EatPhase::Idle;

@@ -151,6 +151,23 @@ TEST_F(DeskQueueTest, ABedSeekerWithNoBedToGoToSaysSoOnceAndWaits) {
     EXPECT_LT(patient.item->p_hp, before);
 }
 
+TEST_F(DeskQueueTest, ABedSeekerWhoDiesInTheTickABedFreesGoesAsAGhostNotToTheBed) {
+    recording.random.script(0, 20, {0, 0, 20});
+    GameScene& scene = openWith(1);
+    Patient& patient = *scene.nowPatient;
+    ASSERT_TRUE(patient.wantsBed);
+    scene.bedRoom()->bedCount = 9;
+    run(3);
+    ASSERT_TRUE(patient.bedAsked);
+    // Its last health goes in the very tick in which a bed comes free.
+    patient.item->p_hp = 0.01f;
+    scene.bedRoom()->bedCount = 8;
+    frames(1, 0.25);
+    EXPECT_EQ(patient.item == nullptr ? TreatmentState::Dead : patient.item->p_hpstate, TreatmentState::Dead);
+    EXPECT_TRUE(scene.bedPatients.empty()) << "a dead patient was laid in a bed";
+    EXPECT_EQ(scene.bedRoom()->bedCount, 8);
+}
+
 /// The desk with the consultation popup that the clinic opens for it.
 class DeskConsultationTest : public DeskQueueTest {
 protected:
