@@ -21,6 +21,11 @@ protected:
         director->runWithScene(stage);
         frames(1);
     }
+    void TearDown() override {
+        // The pieces' pictures go before the renderer that made their textures.
+        stage.reset();
+        ClinicTest::TearDown();
+    }
     Ptr<Scene> stage;
 };
 
