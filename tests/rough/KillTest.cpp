@@ -1,0 +1,206 @@
+// The game killed at random moments while it makes a new save file, upgrades an old one and buys in the store.
+// Each time the file must pass SQLite's integrity check, the game must start on it again, and the gold spent must
+// match the goods stored: no purchase is ever half kept.
+//
+// With every test run a few kills at fixed moments run. The long mode kills many more times:
+//
+//     MARLOVEX_KILLS=200 [MARLOVEX_KILL_SEED=1] build/sanitize/tests/rough_tests --gtest_filter='*ManyKills*'
+//
+// spreads that many kills over the three kinds of run, at moments drawn from the seed.
+
+#include "RoughFixture.h"
+
+#include "supply/SupplyData.h"
+#include "ui/TabBar.h"
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <random>
+#include <thread>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace marlovex::testing {
+namespace {
+
+/// What the killed game was doing.
+enum class Work {
+    /// Starting on no file: the loading screen makes it, then the consent and the tutorial.
+    Create,
+    /// Starting on a file of the first version, which is upgraded step by step before the clinic opens.
+    Upgrade,
+    /// Buying herbs in the store, again and again.
+    Buy,
+};
+
+const char* workName(Work work) {
+    return work == Work::Create ? "create" : work == Work::Upgrade ? "upgrade" : "buy";
+}
+
+class KillTest : public RoughTest {
+protected:
+    /// The gold and stock of the file before the killed run, to weigh what it spent against what it stored.
+    struct Ledger {
+        int gold = 0;
+        std::map<int, int> herbs;
+    };
+    Ledger ledger() const {
+        Ledger now;
+        now.gold = storedNumber("SELECT u_gold FROM UserTable;");
+        Database db(savePath());
+        Statement rows = db.prepare("SELECT i_no, i_have FROM HerbTable;");
+        while (rows.step())
+            now.herbs[rows.integer(0)] = rows.integer(1);
+        return now;
+    }
+    /// Gold that the herbs bought since `before` cost, at the store's prices.
+    int spentOnHerbs(const Ledger& before) const {
+        int spent = 0;
+        for (const storetab1& herb : store_dbrw(savePath()).selectTab1())
+            spent += herb.price * (ledger().herbs[herb.number] - before.herbs.at(herb.number));
+        return spent;
+    }
+
+    void prepare(Work work) {
+        folder = std::make_unique<TempDirectory>();
+        if (work == Work::Create)
+            return;
+        makeSave(Start::Middle);
+        // The first version of the file: every upgrade step runs again on the next start.
+        if (work == Work::Upgrade) {
+            ASSERT_TRUE(Database(savePath()).execute("UPDATE UserTable SET u_version = 1;"));
+        }
+    }
+
+    /// What the child does until it is killed or has done it all.
+    void childWork(Work work) {
+        launch(7);
+        if (work == Work::Create) {
+            harness->runUntil("AGREE4", 30);
+            harness->tap("AGREE3");
+            harness->tap("AGREE4");
+            harness->wait(3);
+            return;
+        }
+        harness->runUntil("SETTING", 30);
+        if (work == Work::Upgrade)
+            return;
+        for (const TabEntry& entry : kTabs)
+            if (entry.tab == Tab::Store)
+                harness->tap(Vec2(1080 - entry.fromRight, 1920 - kTabBarBelowTop + 40));
+        harness->wait(1);
+        for (int purchase = 0; purchase < 40; ++purchase) {
+            std::vector<Vec2> buttons;
+            for (const NodeInfo& node : harness->tree())
+                if (node.shown && node.name == "BUY" && node.enabled.value_or(false))
+                    buttons.push_back(node.box.centre());
+            if (buttons.empty())
+                return;
+            harness->tap(buttons[static_cast<std::size_t>(purchase) % buttons.size()]);
+            harness->tap("OKAY");
+        }
+    }
+
+    /// Runs the work in a child process and kills it after `delay`; false when it ended before.
+    bool killedRun(Work work, std::chrono::microseconds delay) {
+        std::fflush(nullptr);
+        const pid_t child = fork();
+        if (child == 0) {
+            childWork(work);
+            harness.reset();
+            _exit(0);
+        }
+        EXPECT_GT(child, 0);
+        const auto end = std::chrono::steady_clock::now() + delay;
+        int status = 0;
+        while (std::chrono::steady_clock::now() < end)
+            if (waitpid(child, &status, WNOHANG) == child)
+                return false;
+            else
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+        kill(child, SIGKILL);
+        waitpid(child, &status, 0);
+        return WIFSIGNALED(status);
+    }
+
+    /// How long the work takes when nobody kills it.
+    std::chrono::microseconds wholeRun(Work work) {
+        prepare(work);
+        const Ledger before = work == Work::Buy ? ledger() : Ledger{};
+        const auto began = std::chrono::steady_clock::now();
+        EXPECT_FALSE(killedRun(work, std::chrono::seconds(60))) << workName(work) << " did not finish";
+        const auto took =
+            std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - began);
+        // Left to finish, the buying run has bought, or its kills would weigh nothing.
+        if (work == Work::Buy) {
+            EXPECT_GT(spentOnHerbs(before), 0);
+            EXPECT_EQ(before.gold - ledger().gold, spentOnHerbs(before));
+        }
+        return took;
+    }
+
+    /// Kills the work after `delay` on a fresh file, then checks the file it left.
+    void killAndCheck(Work work, std::chrono::microseconds delay) {
+        SCOPED_TRACE(fmt::format("{} killed after {} us", workName(work), delay.count()));
+        prepare(work);
+        ASSERT_FALSE(HasFatalFailure());
+        const Ledger before = work == Work::Buy ? ledger() : Ledger{};
+        killedRun(work, delay);
+        if (!std::filesystem::exists(savePath())) {
+            // Killed before the loading screen made the file: the next start makes it.
+            ASSERT_EQ(work, Work::Create);
+        } else {
+            ASSERT_EQ(integrity(), "ok");
+            if (work == Work::Buy) {
+                EXPECT_EQ(before.gold - ledger().gold, spentOnHerbs(before)) << "gold and goods disagree";
+            }
+        }
+        // The game starts on the file: a new player's consent or first tutorial, or the clinic.
+        launch(3);
+        const auto started = [this] {
+            return harness->findShown("AGREE4") || harness->findShown("TutorialScene") || harness->findShown("SETTING");
+        };
+        for (int i = 0; i < 60 * 40 && !started(); ++i)
+            harness->frame();
+        EXPECT_TRUE(started()) << "the game did not start";
+        harness.reset();
+        if (work == Work::Upgrade) {
+            EXPECT_EQ(storedNumber("SELECT u_version FROM UserTable;"), 6);
+        }
+    }
+};
+
+TEST_F(KillTest, AKillAtAnyMomentLeavesASoundFileTheGameStartsOn) {
+    for (const Work work : {Work::Create, Work::Upgrade, Work::Buy}) {
+        const auto whole = wholeRun(work);
+        for (const double part : {0.05, 0.2, 0.5})
+            killAndCheck(work, std::chrono::microseconds(static_cast<long long>(whole.count() * part)));
+        if (HasFailure())
+            return;
+    }
+}
+
+TEST_F(KillTest, ManyKills) {
+    const char* wanted = std::getenv("MARLOVEX_KILLS");
+    if (wanted == nullptr)
+        GTEST_SKIP() << "set MARLOVEX_KILLS to run the long mode";
+    const int kills = std::stoi(wanted);
+    const char* seed = std::getenv("MARLOVEX_KILL_SEED");
+    std::mt19937_64 chance(seed ? std::stoull(seed) : 1);
+    const Work works[] = {Work::Create, Work::Upgrade, Work::Buy};
+    std::chrono::microseconds whole[3];
+    for (int work = 0; work < 3; ++work)
+        whole[work] = wholeRun(works[work]);
+    for (int kill = 0; kill < kills && !HasFailure(); ++kill) {
+        const int work = kill % 3;
+        std::uniform_int_distribution<long long> moment(0, whole[work].count());
+        killAndCheck(works[work], std::chrono::microseconds(moment(chance)));
+    }
+    std::printf("%d kills, runs of %lld, %lld and %lld us\n", kills, static_cast<long long>(whole[0].count()),
+                static_cast<long long>(whole[1].count()), static_cast<long long>(whole[2].count()));
+}
+
+} // namespace
+} // namespace marlovex::testing
