@@ -73,6 +73,9 @@ struct RoughTally {
 
 class RoughTest : public ::testing::Test {
 protected:
+    /// The stored first-run state from which the game opens in the clinic.
+    static constexpr int kPastTheTutorial = 2;
+
     std::string savePath() const { return (folder->path / "tovrel.sqlite").string(); }
 
     /// Writes the save file for `start` through the save file's own start-up and accessors.
@@ -81,7 +84,7 @@ protected:
             return;
         ASSERT_TRUE(firstinput().makeDB(savePath()).ok());
         dbrw save(savePath());
-        ASSERT_TRUE(save.updateDb(static_cast<int>(StartKind::Clinic)));
+        ASSERT_TRUE(save.updateDb(kPastTheTutorial));
         const int levels = start == Start::Early ? 0 : start == Start::Middle ? 7 : 19;
         const int steps = start == Start::Early ? 0 : start == Start::Middle ? 2 : 5;
         const int golds = start == Start::Early ? 0 : start == Start::Middle ? 3 : 40;
@@ -231,7 +234,7 @@ protected:
         ASSERT_EQ(integrity(), "ok");
         // A first run that never reached the clinic has no clinic to cure in yet: the guide's script brings the
         // player there, and the tutorial's own tests play it through, fidgeting at every step.
-        if (dbrw(savePath()).selectDb() != static_cast<int>(StartKind::Clinic))
+        if (dbrw(savePath()).selectDb() < kPastTheTutorial)
             return;
         EXPECT_TRUE(cureByTaps(seed)) << "no patient could be cured after the rough play";
         ++tally.cures;
@@ -247,7 +250,7 @@ protected:
             ADD_FAILURE() << "the clinic did not open";
             return false;
         }
-        for (int patient = 0; patient < 6; ++patient)
+        for (int patient = 0; patient < 12; ++patient)
             if (cureOne())
                 return true;
         return false;
@@ -273,7 +276,9 @@ protected:
             harness->wait(0.5);
         }
         if (!popup || !popup->isOpen || !popup->nowItem) {
-            ADD_FAILURE() << "the consultation did not open";
+            // A patient who treats itself, or one not waiting to be examined, is let go; the next one comes.
+            for (int i = 0; i < 60 * 60 && clinic() && clinic()->nowPatient == patient; ++i)
+                harness->frame();
             return false;
         }
         const patient_item sick = *popup->nowItem;

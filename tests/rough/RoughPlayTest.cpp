@@ -50,10 +50,12 @@ TEST_F(RoughTest, LongRoughPlay) {
         roughRun(start, seed, std::min(kLongRun, total - tally.inputs), tally);
         if (HasFailure())
             break;
-        if (run % 20 == 0)
+        if (run % 5 == 0) {
             std::printf("run %d: %llu inputs, %llu frames, %d restarts, %d cures\n", run,
                         static_cast<unsigned long long>(tally.inputs), static_cast<unsigned long long>(tally.frames),
                         tally.restarts, tally.cures);
+            std::fflush(stdout);
+        }
     }
     std::printf("in all: %llu inputs, %llu frames (%.1f hours of play), %d restarts, %d cures\nscreens seen:",
                 static_cast<unsigned long long>(tally.inputs), static_cast<unsigned long long>(tally.frames),
