@@ -101,40 +101,66 @@ protected:
     }
 };
 
-/// Buys a herb in the store by taps.
-TEST_F(FullDiskTest, NoHerbIsShownBoughtThatTheFullDiskOrALockKeptFromTheFile) {
-    for (const bool locked : {false, true}) {
-        SCOPED_TRACE(locked ? "locked" : "full");
-        folder = std::make_unique<TempDirectory>();
-        openClinic();
-        tapTab(Tab::Store);
-        const Holdings before = inFile();
-        {
-            std::optional<FullDisk> disk;
-            std::optional<Database> holder;
-            if (locked) {
-                holder.emplace(savePath());
-                ASSERT_TRUE(holder->execute("BEGIN EXCLUSIVE;"));
-            } else {
-                disk.emplace();
+/// A stored change the player makes by taps, from the room it is made in.
+struct Deed {
+    const char* name;
+    Tab room;
+    void (*make)(Harness& harness);
+};
+
+void buyAHerb(Harness& harness) {
+    harness.tap("BUY");
+    harness.tap("OKAY");
+}
+
+/// Two herbs of the first column pulled down into the pot, and mixed.
+void mixTwoHerbs(Harness& harness) {
+    for (const float y : {1200.0f, 950.0f}) {
+        harness.press({165, y});
+        for (const Vec2 to : {Vec2(165, y - 50), Vec2(165, y - 120), Vec2(500, 550)})
+            harness.move(to);
+        harness.release();
+    }
+    harness.tap("MIX");
+}
+
+const Deed kDeeds[] = {{"a herb bought", Tab::Store, buyAHerb}, {"a mix", Tab::Pharmacy, mixTwoHerbs}};
+
+TEST_F(FullDiskTest, NothingBoughtOrMixedIsShownDoneThatTheFullDiskOrALockKeptFromTheFile) {
+    for (const Deed& deed : kDeeds) {
+        for (const bool locked : {false, true}) {
+            SCOPED_TRACE(fmt::format("{} on a {}", deed.name, locked ? "locked file" : "full disk"));
+            folder = std::make_unique<TempDirectory>();
+            openClinic();
+            tapTab(deed.room);
+            const Holdings before = inFile();
+            ASSERT_EQ(inMemory(), before);
+            {
+                std::optional<FullDisk> disk;
+                std::optional<Database> holder;
+                if (locked) {
+                    holder.emplace(savePath());
+                    ASSERT_TRUE(holder->execute("BEGIN EXCLUSIVE;"));
+                } else {
+                    disk.emplace();
+                }
+                deed.make(*harness);
+                harness->wait(0.3);
+                EXPECT_TRUE(showsText(kNotStoredText));
+                EXPECT_EQ(inMemory(), before);
+                if (!locked) {
+                    EXPECT_GT(FullDisk::refusedWrites(), 0);
+                }
             }
-            ASSERT_TRUE(harness->tap("BUY"));
-            ASSERT_TRUE(harness->tap("OKAY"));
-            harness->wait(0.3);
-            EXPECT_TRUE(showsText(kNotStoredText));
-            EXPECT_EQ(Player::u_gold, before.gold);
-            if (!locked) {
-                EXPECT_GT(FullDisk::refusedWrites(), 0);
-            }
+            EXPECT_EQ(inFile(), before);
+            // With room again the same deed is stored and shown.
+            harness->wait(3);
+            deed.make(*harness);
+            harness->wait(3);
+            EXPECT_NE(inFile(), before);
+            EXPECT_EQ(inMemory(), inFile());
+            harness.reset();
         }
-        EXPECT_EQ(inFile(), before);
-        // With room again the same purchase goes through.
-        harness->wait(3);
-        ASSERT_TRUE(harness->tap("BUY"));
-        ASSERT_TRUE(harness->tap("OKAY"));
-        EXPECT_LT(Player::u_gold, before.gold);
-        EXPECT_EQ(storedNumber("SELECT u_gold FROM UserTable;"), Player::u_gold);
-        harness.reset();
     }
 }
 

@@ -16,6 +16,7 @@
 #include "engine/base/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/TableView.h"
+#include "supply/SupplyData.h"
 #include "support/Harness.h"
 
 #include <fmt/format.h>
@@ -108,6 +109,11 @@ protected:
         for (const int recipe : recipes)
             ASSERT_TRUE(save.updateBuyMedicine(recipe).has_value()) << recipe;
         ASSERT_TRUE(Database(savePath()).execute(fmt::format("UPDATE MedicineTable SET i_have = {};", doses)));
+        // Herbs in stock for the pharmacy, as bought in the store.
+        if (start != Start::Early) {
+            for (const storetab1& herb : store_dbrw(savePath()).selectTab1())
+                ASSERT_TRUE(store_dbrw(savePath()).buyHerb(herb.number, doses, 0)) << herb.number;
+        }
         // A player past the first days has seen the hints.
         if (start != Start::Early) {
             for (int hint = 0; hint < kHintCount; ++hint)
