@@ -142,12 +142,21 @@ protected:
     }
 
     /// Kills the work after `delay` on a fresh file, then checks the file it left.
+    /// Kills that came before the work had ended, and those of them that cut a write short (the file's journal
+    /// was left for the next start to roll back).
+    int kills = 0;
+    int midWrite = 0;
+
     void killAndCheck(Work work, std::chrono::microseconds delay) {
         SCOPED_TRACE(fmt::format("{} killed after {} us", workName(work), delay.count()));
         prepare(work);
         ASSERT_FALSE(HasFatalFailure());
         const Ledger before = work == Work::Buy ? ledger() : Ledger{};
-        killedRun(work, delay);
+        if (killedRun(work, delay)) {
+            ++kills;
+            if (std::filesystem::exists(savePath() + "-journal"))
+                ++midWrite;
+        }
         if (!std::filesystem::exists(savePath())) {
             // Killed before the loading screen made the file: the next start makes it.
             ASSERT_EQ(work, Work::Create);
@@ -198,8 +207,9 @@ TEST_F(KillTest, ManyKills) {
         std::uniform_int_distribution<long long> moment(0, whole[work].count());
         killAndCheck(works[work], std::chrono::microseconds(moment(chance)));
     }
-    std::printf("%d kills, runs of %lld, %lld and %lld us\n", kills, static_cast<long long>(whole[0].count()),
-                static_cast<long long>(whole[1].count()), static_cast<long long>(whole[2].count()));
+    std::printf("%d killed of %d, %d of them in mid-write; runs of %lld, %lld and %lld us\n", this->kills, kills,
+                midWrite, static_cast<long long>(whole[0].count()), static_cast<long long>(whole[1].count()),
+                static_cast<long long>(whole[2].count()));
 }
 
 } // namespace

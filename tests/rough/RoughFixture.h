@@ -242,8 +242,8 @@ protected:
         // player there, and the tutorial's own tests play it through, fidgeting at every step.
         if (dbrw(savePath()).selectDb() < kPastTheTutorial)
             return;
-        EXPECT_TRUE(cureByTaps(seed)) << "no patient could be cured after the rough play";
-        ++tally.cures;
+        if (cureByTaps(seed))
+            ++tally.cures;
         harness.reset();
     }
 
@@ -256,9 +256,11 @@ protected:
             ADD_FAILURE() << "the clinic did not open";
             return false;
         }
+        cureNotes.clear();
         for (int patient = 0; patient < 12; ++patient)
             if (cureOne())
                 return true;
+        ADD_FAILURE() << "no cure:" << cureNotes;
         return false;
     }
 
@@ -272,8 +274,10 @@ protected:
         }
         // The patient walks up before it can be examined.
         harness->wait(1.5);
-        if (!scene->nowPatient)
+        if (!scene->nowPatient) {
+            cureNotes += " the patient left before it was examined;";
             return false;
+        }
         const Ptr<Patient> patient = scene->nowPatient;
         const int goldBefore = storedNumber("SELECT u_gold FROM UserTable;");
         auto* popup = dynamic_cast<Patientpopup*>(scene->patientPopup);
@@ -283,6 +287,7 @@ protected:
         }
         if (!popup || !popup->isOpen || !popup->nowItem) {
             // A patient who treats itself, or one not waiting to be examined, is let go; the next one comes.
+            cureNotes += " the consultation did not open;";
             for (int i = 0; i < 60 * 60 && clinic() && clinic()->nowPatient == patient; ++i)
                 harness->frame();
             return false;
@@ -291,18 +296,26 @@ protected:
         tapNode(*popup->child("tab_1"));
         harness->wait(0.3);
         const int row = bestRecipeRow(*popup, sick);
-        if (row < 0 || !showRow(*popup, row))
+        if (row < 0 || !showRow(*popup, row)) {
+            cureNotes +=
+                fmt::format(" no medicine row for disease {} among {};", sick.p_content, popup->shownMItems.size());
             return false;
+        }
         tapNode(*popup->tableView->cellAtIndex(row));
-        if (!harness->tap("CHUBANG"))
+        if (!harness->tap("CHUBANG")) {
+            cureNotes += " no prescribe button;";
             return false;
+        }
         // The outcome, the coins and the patient's leaving.
         harness->wait(12);
         for (int i = 0; i < 3 && harness->findShown("CLOSE"); ++i) {
             harness->tap("CLOSE");
             harness->wait(1);
         }
-        return storedNumber("SELECT u_gold FROM UserTable;") > goldBefore;
+        if (storedNumber("SELECT u_gold FROM UserTable;") > goldBefore)
+            return true;
+        cureNotes += fmt::format(" disease {} given row {} brought no pay;", sick.p_content, row);
+        return false;
     }
 
     /// The row of the known-medicine tab that cures the patient: its own recipe, else the one that treats the
@@ -325,21 +338,26 @@ protected:
         return best;
     }
 
-    /// Drags the table until the row is on screen.
+    /// Drags the table until the middle of the row lies inside it, where a tap reaches the row.
     bool showRow(Patientpopup& popup, int row) {
         TableView& table = *popup.tableView;
-        for (int drags = 0; drags < 60 && table.cellAtIndex(row) == nullptr; ++drags) {
+        const auto within = [&] {
+            const TableViewCell* cell = table.cellAtIndex(row);
+            return cell != nullptr && table.worldBox().contains(cell->worldBox().centre());
+        };
+        for (int drags = 0; drags < 60 && !within(); ++drags) {
             const Rect box = table.worldBox();
+            const TableViewCell* cell = table.cellAtIndex(row);
+            // A row below the table comes up with a drag upwards; an unseen one is looked for below first.
+            const bool up = cell != nullptr ? cell->worldBox().centre().y < box.centre().y : drags < 30;
             const Vec2 from = box.centre();
-            // Rows further down come up with a drag upwards.
-            const float towards = drags < 30 ? 1.0f : -1.0f;
             harness->press(from);
             for (int step = 1; step <= 4; ++step)
-                harness->move(from + Vec2(0, towards * 40.0f * static_cast<float>(step)));
+                harness->move(from + Vec2(0, (up ? 30.0f : -30.0f) * static_cast<float>(step)));
             harness->release();
             harness->wait(0.6);
         }
-        return table.cellAtIndex(row) != nullptr;
+        return within();
     }
 
     /// The file passes SQLite's own check of its pages and indexes.
@@ -352,6 +370,8 @@ protected:
     /// The player's directory, a fresh one for each run.
     std::unique_ptr<TempDirectory> folder = std::make_unique<TempDirectory>();
     std::unique_ptr<Harness> harness;
+    /// Why the patients tried after a run were not cured.
+    std::string cureNotes;
 };
 
 } // namespace marlovex::testing

@@ -5,8 +5,9 @@
 //
 //     MARLOVEX_ROUGH_INPUTS=1000000 [MARLOVEX_ROUGH_SEED=1] build/sanitize/tests/rough_tests --gtest_filter='*Long*'
 //
-// spreads that many inputs over runs of kLongRun inputs, from each start in turn, seeds counted up from
-// MARLOVEX_ROUGH_SEED, and prints what it played and which screens it saw. Without the variable it is skipped.
+// spreads that many inputs over runs of kLongRun inputs, seeds counted up from MARLOVEX_ROUGH_SEED, each run
+// from the start that its seed picks (seed % 4: none, early, middle, late), and prints what it played and which screens
+// it saw. Without the variable it is skipped.
 
 #include "RoughFixture.h"
 
@@ -46,7 +47,8 @@ TEST_F(RoughTest, LongRoughPlay) {
     RoughTally tally;
     for (int run = 0; tally.inputs < total; ++run, ++seed) {
         folder = std::make_unique<TempDirectory>();
-        const Start start = kStarts[run % 4];
+        // The start follows from the seed, so that one failing seed replays alone.
+        const Start start = kStarts[seed % 4];
         roughRun(start, seed, std::min(kLongRun, total - tally.inputs), tally);
         if (HasFailure())
             break;
