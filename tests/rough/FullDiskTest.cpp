@@ -165,10 +165,13 @@ TEST_F(FullDiskTest, NothingBoughtOrMixedIsShownDoneThatTheFullDiskOrALockKeptFr
 }
 
 TEST_F(FullDiskTest, RoughPlayOnAFullDiskShowsNothingDoneThatWasNotStoredAndPlayGoesOnAfterwards) {
-    openClinic();
+    makeSave(Start::Middle);
+    const Holdings stored = inFile();
     {
-        const Holdings stored = inFile();
+        // Full from the start on: the clinic opens all the same.
         FullDisk disk;
+        launch(5);
+        ASSERT_TRUE(harness->runUntil("SETTING", 40));
         playWhileRefused(stored, 21, 600);
         EXPECT_GT(FullDisk::refusedWrites(), 0);
     }
