@@ -3,13 +3,18 @@
 #include <sqlite3.h>
 
 #include <atomic>
+#include <csignal>
 #include <cstring>
+
+#include <unistd.h>
 
 namespace marlovex::testing {
 namespace {
 
 std::atomic<bool> full{false};
 std::atomic<int> refused{0};
+std::atomic<long> written{0};
+std::atomic<long> deathAt{0};
 sqlite3_vfs* real = nullptr;
 sqlite3_vfs layer;
 
@@ -29,6 +34,8 @@ const sqlite3_io_methods& methods(sqlite3_file* file) {
 }
 
 int write(sqlite3_file* file, const void* data, int amount, sqlite3_int64 offset) {
+    if (++written == deathAt)
+        kill(getpid(), SIGKILL);
     if (full) {
         ++refused;
         return SQLITE_FULL;
@@ -140,6 +147,20 @@ FullDisk::~FullDisk() {
 
 int FullDisk::refusedWrites() {
     return refused;
+}
+
+void countWrites() {
+    install();
+    written = 0;
+}
+
+long writesCounted() {
+    return written;
+}
+
+void dieAtWrite(long count) {
+    countWrites();
+    deathAt = count;
 }
 
 } // namespace marlovex::testing
