@@ -20,6 +20,7 @@
 #include "support/Harness.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -70,6 +71,8 @@ struct RoughTally {
     int cures = 0;
     /// The game's own screens, popups and rooms seen shown, by class.
     std::set<std::string> screens;
+    /// Pictures, sounds and fonts asked for and not found.
+    std::set<std::string> missing;
 };
 
 class RoughTest : public ::testing::Test {
@@ -152,14 +155,18 @@ protected:
         std::uint64_t frames = 0;
         for (std::uint64_t input = 0; input < count; ++input) {
             if (!harness->isRunning()) {
+                noteMissing(tally);
                 frames += harness->frames();
                 launch(static_cast<std::uint64_t>(chance.roll(1, 1 << 30)));
                 ++tally.restarts;
             }
             roughInput(chance);
-            if (input % 16 == 0)
+            if (input % 16 == 0) {
                 noteScreens(tally);
+                noteMissing(tally);
+            }
         }
+        noteMissing(tally);
         tally.inputs += count;
         tally.frames += frames + harness->frames() - std::min(framesBefore, harness->frames());
     }
@@ -213,6 +220,11 @@ protected:
         harness->tap(targets[static_cast<std::size_t>(chance.roll(0, static_cast<int>(targets.size()) - 1))]);
     }
 
+    void noteMissing(RoughTally& tally) const {
+        for (const std::string& name : harness->events().missing)
+            tally.missing.insert(name);
+    }
+
     /// The game's own classes among the scene's upper nodes that are shown.
     void noteScreens(RoughTally& tally) const {
         for (const NodeInfo& node : harness->tree()) {
@@ -237,6 +249,7 @@ protected:
         SeededRandom chance(seed);
         playRoughly(chance, inputs, tally);
         harness.reset();
+        EXPECT_TRUE(tally.missing.empty()) << fmt::format("missing: {}", fmt::join(tally.missing, ", "));
         ASSERT_EQ(integrity(), "ok");
         // A first run that never reached the clinic has no clinic to cure in yet: the guide's script brings the
         // player there, and the tutorial's own tests play it through, fidgeting at every step.
