@@ -6,6 +6,8 @@
 #include "FullDisk.h"
 #include "RoughFixture.h"
 
+#include "clinic/Physician.h"
+#include "engine/ui/ListView.h"
 #include "supply/SupplyHost.h"
 #include "ui/TabBar.h"
 
@@ -101,11 +103,15 @@ protected:
     }
 };
 
-/// A stored change the player makes by taps, from the room it is made in.
+/// A stored change the player makes by taps, from the room it is made in (none for the front room), on the save
+/// file of `start` with what `prepare` adds to it; `approach` takes the steps before it that read the file.
 struct Deed {
     const char* name;
-    Tab room;
+    Start start;
+    std::optional<Tab> room;
     void (*make)(Harness& harness);
+    void (*prepare)(const std::string& save) = nullptr;
+    void (*approach)(Harness& harness) = nullptr;
 };
 
 void buyAHerb(Harness& harness) {
@@ -124,15 +130,46 @@ void mixTwoHerbs(Harness& harness) {
     harness.tap("MIX");
 }
 
-const Deed kDeeds[] = {{"a herb bought", Tab::Store, buyAHerb}, {"a mix", Tab::Pharmacy, mixTwoHerbs}};
+/// The first main quest's goal reached, so that its reward waits in the profile's quest list.
+void reachFirstQuest(const std::string& save) {
+    ASSERT_TRUE(dbrw(save).updateMainQ(100, 0, true));
+}
 
-TEST_F(FullDiskTest, NothingBoughtOrMixedIsShownDoneThatTheFullDiskOrALockKeptFromTheFile) {
+/// The profile opened by a tap on the physician.
+void openProfile(Harness& harness) {
+    for (const NodeInfo& node : harness.tree())
+        if (const auto* scene = dynamic_cast<const GameScene*>(node.node); scene && scene->velmun)
+            harness.tap(scene->velmun->touchRect.centre());
+    harness.wait(0.5);
+}
+
+/// The first main quest's reward claimed in the profile's quest list.
+void claimFirstQuest(Harness& harness) {
+    for (const NodeInfo& node : harness.tree())
+        if (const auto* list = dynamic_cast<const ListView*>(node.node); list && node.name == "QUESTLIST")
+            if (const Node* row = list->item(1))
+                harness.tap(row->child("PBACK")->worldBox().centre());
+}
+
+const Deed kDeeds[] = {{"a herb bought", Start::Middle, Tab::Store, buyAHerb},
+                       {"a mix", Start::Middle, Tab::Pharmacy, mixTwoHerbs},
+                       {"a quest claimed", Start::Early, std::nullopt, claimFirstQuest, reachFirstQuest, openProfile}};
+
+TEST_F(FullDiskTest, NothingBoughtMixedOrClaimedIsShownDoneThatTheFullDiskOrALockKeptFromTheFile) {
     for (const Deed& deed : kDeeds) {
         for (const bool locked : {false, true}) {
             SCOPED_TRACE(fmt::format("{} on a {}", deed.name, locked ? "locked file" : "full disk"));
             folder = std::make_unique<TempDirectory>();
-            openClinic();
-            tapTab(deed.room);
+            makeSave(deed.start);
+            if (deed.prepare)
+                deed.prepare(savePath());
+            launch(5);
+            ASSERT_TRUE(harness->runUntil("SETTING", 40));
+            harness->wait(2);
+            if (deed.room)
+                tapTab(*deed.room);
+            if (deed.approach)
+                deed.approach(*harness);
             const Holdings before = inFile();
             ASSERT_EQ(inMemory(), before);
             {
