@@ -15,6 +15,7 @@ std::atomic<bool> full{false};
 std::atomic<int> refused{0};
 std::atomic<long> written{0};
 std::atomic<long> deathAt{0};
+std::atomic<bool> syncsSkipped{false};
 sqlite3_vfs* real = nullptr;
 sqlite3_vfs layer;
 
@@ -53,7 +54,7 @@ int truncate(sqlite3_file* file, sqlite3_int64 size) {
     return methods(file).xTruncate(inner(file), size);
 }
 int sync(sqlite3_file* file, int flags) {
-    return methods(file).xSync(inner(file), flags);
+    return syncsSkipped ? SQLITE_OK : methods(file).xSync(inner(file), flags);
 }
 int fileSize(sqlite3_file* file, sqlite3_int64* size) {
     return methods(file).xFileSize(inner(file), size);
@@ -156,6 +157,11 @@ void countWrites() {
 
 long writesCounted() {
     return written;
+}
+
+void skipSyncs(bool skip) {
+    install();
+    syncsSkipped = skip;
 }
 
 void dieAtWrite(long count) {

@@ -25,5 +25,8 @@ void countWrites();
 long writesCounted();
 /// The process kills itself just before the `count`-th write from now.
 void dieAtWrite(long count);
+/// While on, syncs return at once. A killed process loses nothing that reached the kernel, so for kills they only
+/// cost time.
+void skipSyncs(bool skip);
 
 } // namespace marlovex::testing

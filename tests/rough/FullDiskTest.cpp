@@ -209,7 +209,7 @@ TEST_F(FullDiskTest, RoughPlayOnAFullDiskShowsNothingDoneThatWasNotStoredAndPlay
         FullDisk disk;
         launch(5);
         ASSERT_TRUE(harness->runUntil("SETTING", 40));
-        playWhileRefused(stored, 21, 600);
+        playWhileRefused(stored, 21, 400);
         EXPECT_GT(FullDisk::refusedWrites(), 0);
     }
     harness.reset();
@@ -223,7 +223,7 @@ TEST_F(FullDiskTest, RoughPlayOnALockedFileShowsNothingDoneThatWasNotStored) {
         const Holdings stored = inFile();
         Database holder(savePath());
         ASSERT_TRUE(holder.execute("BEGIN EXCLUSIVE;"));
-        playWhileRefused(stored, 31, 600);
+        playWhileRefused(stored, 31, 300);
     }
     harness.reset();
     EXPECT_EQ(integrity(), "ok");

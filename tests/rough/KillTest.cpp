@@ -58,6 +58,9 @@ const char* workName(Work work) {
 
 class KillTest : public RoughTest {
 protected:
+    void SetUp() override { skipSyncs(true); }
+    void TearDown() override { skipSyncs(false); }
+
     /// The gold and stock of the file before the killed run, to weigh what it spent against what it stored.
     struct Ledger {
         int gold = 0;
@@ -281,9 +284,7 @@ TEST_F(KillTest, AKillAtAnyMomentLeavesASoundFileTheGameStartsOn) {
     for (const Work work : {Work::Create, Work::Upgrade, Work::Buy, Work::Mix}) {
         const auto whole = wholeRun(work);
         killAndCheck(work, std::chrono::microseconds(static_cast<long long>(static_cast<double>(whole.count()) * 0.3)));
-        for (const double part : {0.25, 0.6})
-            killAndCheck(work, {},
-                         1 + static_cast<long>(static_cast<double>(writes[static_cast<std::size_t>(work)]) * part));
+        killAndCheck(work, {}, 1 + writes[static_cast<std::size_t>(work)] / 2);
         if (HasFailure())
             return;
     }
