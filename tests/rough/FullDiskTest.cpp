@@ -135,20 +135,38 @@ void reachFirstQuest(const std::string& save) {
     ASSERT_TRUE(dbrw(save).updateMainQ(100, 0, true));
 }
 
+/// Where the first shown node that `place` finds a point for lies, looked for before anything is tapped: a tap
+/// may take nodes of the list away.
+template <typename Place>
+std::optional<Vec2> findPlace(Harness& harness, Place place) {
+    for (const NodeInfo& node : harness.tree())
+        if (std::optional<Vec2> point = place(node))
+            return point;
+    return std::nullopt;
+}
+
 /// The profile opened by a tap on the physician.
 void openProfile(Harness& harness) {
-    for (const NodeInfo& node : harness.tree())
+    const auto physician = findPlace(harness, [](const NodeInfo& node) -> std::optional<Vec2> {
         if (const auto* scene = dynamic_cast<const GameScene*>(node.node); scene && scene->velmun)
-            harness.tap(scene->velmun->touchRect.centre());
+            return scene->velmun->touchRect.centre();
+        return std::nullopt;
+    });
+    ASSERT_TRUE(physician.has_value());
+    harness.tap(*physician);
     harness.wait(0.5);
 }
 
 /// The first main quest's reward claimed in the profile's quest list.
 void claimFirstQuest(Harness& harness) {
-    for (const NodeInfo& node : harness.tree())
+    const auto claim = findPlace(harness, [](const NodeInfo& node) -> std::optional<Vec2> {
         if (const auto* list = dynamic_cast<const ListView*>(node.node); list && node.name == "QUESTLIST")
             if (const Node* row = list->item(1))
-                harness.tap(row->child("PBACK")->worldBox().centre());
+                return row->child("PBACK")->worldBox().centre();
+        return std::nullopt;
+    });
+    ASSERT_TRUE(claim.has_value());
+    harness.tap(*claim);
 }
 
 const Deed kDeeds[] = {{"a herb bought", Start::Middle, Tab::Store, buyAHerb},
