@@ -3,12 +3,18 @@
 #include "data/IdList.h"
 
 #include <algorithm>
+#include <iostream>
 
 namespace marlovex::testing {
 namespace {
 
 /// The clinic waits this long for its coins and numbers to settle.
 constexpr double kSettleSeconds = 6;
+/// Rounds of play between two restarts of the game, and in all; a round is one patient or one second's wait.
+constexpr int kRoundsPerSession = 600;
+constexpr int kRounds = 20000;
+/// How often the stores are compared with the file.
+constexpr int kRoundsPerCheck = 10;
 
 } // namespace
 
@@ -221,6 +227,72 @@ void ClinicPlayer::playOnce() {
         return;
     }
     harness->wait(1);
+}
+
+// ---- the whole game ---------------------------------------------------------------------------------------------
+
+int ClinicPlayer::unclaimedMainQuests() const {
+    Database db(savePath);
+    Statement open = db.prepare("SELECT COUNT(*) FROM MainQuest WHERE _clear = 0;");
+    return open.step() ? open.integer(0) : -1;
+}
+
+double ClinicPlayer::gameSeconds() const {
+    return static_cast<double>(frames + (harness ? harness->frames() : 0)) * Harness::kFrame;
+}
+
+void ClinicPlayer::playThrough(const Milestone& milestone) {
+    const auto reached = [&milestone](int round) {
+        if (milestone)
+            milestone(round);
+    };
+    startFirstRun();
+    if (HasFatalFailure())
+        return;
+    playToTheEnd(false);
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(harness->runUntil("SETTING", 5));
+    ASSERT_NE(clinic(), nullptr);
+    checkAtRest();
+    hurryPatients();
+    reached(0);
+
+    const auto finished = [] { return Player::u_tear >= kLastLevel && Player::u_back >= kLastStep; };
+    int sinceRestart = 0;
+    int round = 0;
+    for (; round < kRounds && !(finished() && unclaimedMainQuests() == 0); ++round) {
+        playRound();
+        if (HasFatalFailure())
+            return;
+        // A village call is not at rest: its patients come and go in borrowed beds until it ends.
+        if (round % kRoundsPerCheck == 0 && !game().questOn)
+            checkAtRest();
+        if (round % 100 == 0 || game().questMarkOn)
+            claimQuests();
+        if (round % 100 == 50)
+            buyBlankets();
+        if (round % 30 == 15)
+            tendField();
+        // The player closes the game between house calls.
+        if (++sinceRestart >= kRoundsPerSession && !game().questOn) {
+            sinceRestart = 0;
+            std::cout << "round " << round << ": level " << Player::u_tear << ", step " << Player::u_back << ", gold "
+                      << Player::u_gold << ", deaths " << Player::u_death << ", skill " << Player::u_medical
+                      << ", treated " << treated << ", claims " << claims << ", house calls " << houseCalls << "\n";
+            reached(round);
+            restart();
+            if (HasFatalFailure())
+                return;
+        }
+    }
+    // The last house call is played to its end.
+    for (int last = 0; last < 500 && game().questOn; ++last)
+        playRound();
+    dismissPopups();
+    checkAtRest();
+    reached(round);
+    restart();
 }
 
 } // namespace marlovex::testing

@@ -39,6 +39,10 @@ void note(fmt::format_string<Args...> format, Args&&... args) {
         std::cerr << fmt::format(format, std::forward<Args>(args)...) << "\n";
 }
 
+/// Where a whole run ends: the last level, in the clinic's last step.
+constexpr int kLastLevel = 20;
+constexpr int kLastStep = 6;
+
 /// One recipe of the book, as the player has learnt it.
 struct KnownRecipe {
     int no = 0;
@@ -62,6 +66,19 @@ struct Remedy {
 };
 
 class ClinicPlayer : public TutorialPlayer {
+public:
+    /// Heard when the clinic is first reached after the tutorial, before each restart and once the run is over,
+    /// with the round of play it stands at.
+    using Milestone = std::function<void(int round)>;
+    /// From an empty directory through the consent, the tutorial and the whole clinic by touches and the back key,
+    /// with the game closed and opened again now and then, until the physician stands at the last level in the
+    /// clinic's last step with every main quest claimed, or the rounds run out.
+    void playThrough(const Milestone& milestone = {});
+    /// The main quests whose reward is still unclaimed, from the save file.
+    int unclaimedMainQuests() const;
+    /// Seconds of play on the game's own clock, over every launch so far.
+    double gameSeconds() const;
+
 protected:
     /// The recipe book, read once.
     static std::vector<KnownRecipe> recipeBook();

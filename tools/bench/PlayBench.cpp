@@ -11,15 +11,13 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <array>
 #include <chrono>
 #include <memory>
 #include <string>
 
 // The frames of play that do the most at once, against the 8 ms that leaves a frame on time: a tab switch, the
 // consultation popup opening, the pharmacy's table of 101 herbs reloaded, a payment with its coins. Then the lists
-// that grow with play, opened and scrolled with 1,000 entries against 10; the start-up's own work; and the clinic's
-// game loop run without drawing, against real time, with the memory it keeps meanwhile.
+// that grow with play, opened and scrolled with 1,000 entries against 10; and the start-up's own work.
 
 namespace marlovex::bench {
 namespace {
@@ -27,7 +25,6 @@ namespace {
 constexpr double kWorstFrameMs = 8;
 constexpr double kLongListOverShort = 2;
 constexpr double kLoadingMs = 200;
-constexpr double kTimesRealTime = 200;
 /// Frames that an opening or a change may take to settle.
 constexpr int kSettleFrames = 60;
 
@@ -241,43 +238,12 @@ void firstStart(benchmark::State& state) {
 }
 BENCHMARK(firstStart)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-/// The clinic's game loop without drawing over an hour of play: patients come and go at the fastest pace while
-/// the tabs are switched every ten seconds. Gives the game's seconds per real second, the memory gained and the
-/// patients who came.
-void headlessHour(benchmark::State& state) {
-    constexpr double kPlayed = 3600;
-    constexpr std::array<Tab, 5> kRound{Tab::Pharmacy, Tab::Store, Tab::RecordBook, Tab::HerbField, Tab::Ward};
-    for (auto _ : state) {
-        state.PauseTiming();
-        const std::unique_ptr<GameRun> run = busyClinic();
-        if (!run->ready()) {
-            state.SkipWithError("the clinic was not reached");
-            return;
-        }
-        run->harness().wait(60);
-        const double before = residentMegabytes();
-        const int firstPatient = run->clinic()->patientNumber;
-        state.ResumeTiming();
-        const auto start = Clock::now();
-        for (int stretch = 0; stretch < static_cast<int>(kPlayed / 10); ++stretch) {
-            run->harness().tap(run->tabPoint(kRound[static_cast<std::size_t>(stretch) % kRound.size()]));
-            run->harness().wait(10);
-        }
-        const double spent = secondsSince(start);
-        state.counters["times_real"] = kPlayed / spent;
-        state.counters["growth_MB"] = residentMegabytes() - before;
-        state.counters["patients"] = run->clinic()->patientNumber - firstPatient;
-    }
-}
-BENCHMARK(headlessHour)->Iterations(1)->Unit(benchmark::kMillisecond);
-
 const bool limits = [] {
     for (const char* frame : {"tabSwitch", "consultationOpens", "herbTableReload", "payment"})
         addCeiling({frame, "worst_ms", kWorstFrameMs});
     addRatio({"recordBook/1000", "recordBook/10", kLongListOverShort});
     addRatio({"madeMedicines/1000", "madeMedicines/10", kLongListOverShort});
     addCeiling({"firstStart", "", kLoadingMs});
-    addCeiling({"headlessHour", "times_real", kTimesRealTime, true});
     return true;
 }();
 
