@@ -82,8 +82,10 @@ void Canvas::toneOval(double cx, double cy, double rx, double ry, int n, const P
 }
 
 void Canvas::mirror() {
-    for (int y = 0; y < h_; ++y)
-        std::reverse(px_.begin() + y * w_, px_.begin() + (y + 1) * w_);
+    for (int y = 0; y < h_; ++y) {
+        const auto row = px_.begin() + static_cast<std::ptrdiff_t>(index(0, y));
+        std::reverse(row, row + w_);
+    }
 }
 
 void Canvas::shift(int dx, int dy) {

@@ -11,15 +11,16 @@ namespace bake {
 class Canvas {
 public:
     Canvas() = default;
-    Canvas(int width, int height) : w_(width), h_(height), px_(static_cast<std::size_t>(width * height), 0) {}
+    Canvas(int width, int height)
+        : w_(width), h_(height), px_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0) {}
 
     int width() const { return w_; }
     int height() const { return h_; }
     bool inside(int x, int y) const { return x >= 0 && y >= 0 && x < w_ && y < h_; }
-    char at(int x, int y) const { return inside(x, y) ? px_[static_cast<std::size_t>(y * w_ + x)] : 0; }
+    char at(int x, int y) const { return inside(x, y) ? px_[index(x, y)] : 0; }
     void set(int x, int y, char c) {
         if (inside(x, y))
-            px_[static_cast<std::size_t>(y * w_ + x)] = c;
+            px_[index(x, y)] = c;
     }
     bool empty() const;
 
@@ -55,6 +56,11 @@ public:
     std::vector<unsigned char> rgba(const Palette& palette) const;
 
 private:
+    /// Where pixel (x, y) lies in `px_`; x and y must be inside.
+    std::size_t index(int x, int y) const {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(w_) + static_cast<std::size_t>(x);
+    }
+
     int w_ = 0, h_ = 0;
     std::vector<char> px_;
 };

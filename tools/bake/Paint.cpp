@@ -240,7 +240,7 @@ void paint(const Place& at, const Palette& palette, Canvas& c, const std::vector
     } else if (kind == "tube") {
         if (w.size() < 6 || (w.size() - 3) % 3 != 0)
             at.fail("expected 'paint tube RAMP X Y R [X Y R...]'");
-        std::string r = w[2];
+        const std::string& r = w[2];
         a.ramp(2, r.size());
         std::vector<double> pts;
         for (std::size_t k = 3; k < w.size(); ++k)

@@ -144,8 +144,8 @@ std::string formatName(const Place& at, const std::string& pattern, const std::s
     if (pattern[end] == 'd') {
         if (value.empty() || !std::all_of(value.begin(), value.end(), ::isdigit))
             at.fail("'" + value + "' is not a number for '" + pattern + "'");
-        while (static_cast<int>(text.size()) < width)
-            text = "0" + text;
+        if (static_cast<int>(text.size()) < width)
+            text.insert(0, static_cast<std::size_t>(width) - text.size(), '0');
     }
     return pattern.substr(0, p) + text + pattern.substr(end + 1);
 }
@@ -157,6 +157,7 @@ std::string substitute(std::string text, const std::map<std::string, std::string
         return text;
     // Longest names first, so $v never eats the start of $value.
     std::vector<const std::pair<const std::string, std::string>*> order;
+    order.reserve(vars.size());
     for (auto& kv : vars)
         order.push_back(&kv);
     std::sort(order.begin(), order.end(), [](auto* a, auto* b) { return a->first.size() > b->first.size(); });

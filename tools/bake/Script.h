@@ -72,7 +72,7 @@ private:
     void runPicture(const Block& block);
     void runBody(Canvas& canvas, const std::vector<Line>& body, const std::map<std::string, std::string>& vars,
                  int depth);
-    void runLine(Canvas& canvas, const Line& line, std::vector<Canvas>& layers, int depth);
+    void runLine(Canvas& root, const Line& line, std::vector<Canvas>& layers, int depth);
     const Canvas& source(const Place& at, const std::string& name);
     void runOnce(std::size_t block);
 

@@ -206,7 +206,7 @@ std::vector<float> renderMusic(const SoundSource& source, int rate) {
             if (parts.empty())
                 line.place.fail("'notes' before any 'part'");
             for (std::size_t k = 1; k < w.size(); ++k)
-                parts.back().steps.push_back({line.place, w[k]});
+                parts.back().steps.emplace_back(line.place, w[k]);
         } else {
             line.place.fail("expected 'tempo BPM', 'part WAVE VOLUME' or 'notes ...'");
         }
@@ -282,7 +282,7 @@ std::string encodeMp3(const std::vector<float>& samples, int rate) {
     std::vector<short> pcm(samples.size());
     for (std::size_t i = 0; i < samples.size(); ++i)
         pcm[i] = static_cast<short>(std::lround(std::clamp(samples[i], -1.f, 1.f) * 32767));
-    std::vector<unsigned char> buffer(samples.size() * 5 / 4 + 7200 * 2);
+    std::vector<unsigned char> buffer(samples.size() * 5 / 4 + std::size_t{7200} * 2);
     int n = lame_encode_buffer(lame, pcm.data(), pcm.data(), static_cast<int>(pcm.size()), buffer.data(),
                                static_cast<int>(buffer.size()));
     if (n < 0) {

@@ -86,7 +86,8 @@ public:
             return;
         for (int i = 0; i < kFigures; ++i) {
             const auto column = static_cast<float>(i % 20);
-            const auto row = static_cast<float>(i / 20);
+            const int line = i / 20;
+            const auto row = static_cast<float>(line);
             Sprite& figure = scene_->add<Sprite>();
             figure.at(60 + 50 * column, 200 + 100 * row).scale(3);
             figure.run(repeatForever(animate(animations[i % animations.size()])));
