@@ -42,7 +42,7 @@ Vec2 centreOf(Size visible) {
 
 } // namespace
 
-void addPerfectEffect(Node& layer, Vec2 patient, Size visible, EffectCues cues, bool banner,
+void addPerfectEffect(Node& layer, Vec2 patient, Size visible, const EffectCues& cues, bool banner,
                       const CurePlacement& placement) {
     // The banner has the first second to itself.
     const float wait = banner ? 1.0f : 0.0f;
@@ -64,11 +64,11 @@ void addPerfectEffect(Node& layer, Vec2 patient, Size visible, EffectCues cues, 
     face.run(sequence(delay(wait + 0.2f), animate(registeredAnimation("imo_perfect")), cue(cues.done), removeSelf()));
 }
 
-void addDamageEffect(Node& layer, Node& patient, int damage, Size visible, EffectCues cues) {
-    addDamageEffect(layer, patient, patient.position(), damage, visible, std::move(cues));
+void addDamageEffect(Node& layer, Node& patient, int damage, Size visible, const EffectCues& cues) {
+    addDamageEffect(layer, patient, patient.position(), damage, visible, cues);
 }
 
-void addDamageEffect(Node& layer, Node& patient, Vec2 at, int damage, Size visible, EffectCues cues, Vec2 face) {
+void addDamageEffect(Node& layer, Node& patient, Vec2 at, int damage, Size visible, const EffectCues& cues, Vec2 face) {
     if (damage == 0)
         return;
     const Vec2 centre = centreOf(visible);
@@ -94,7 +94,7 @@ void addDamageEffect(Node& layer, Node& patient, Vec2 at, int damage, Size visib
                       cue(cues.done)));
 }
 
-NineSlice& addOutcomeBubble(Node& layer, Vec2 patient, std::string line, std::function<void()> settled) {
+NineSlice& addOutcomeBubble(Node& layer, Vec2 patient, std::string line, const std::function<void()>& settled) {
     NineSlice& bubble = addSpeechBubble(layer, std::move(line));
     bubble.at(patient + Vec2(0, 200)).order(kOutcomeBubbleOrder);
     bubble.scale(0.1f);
@@ -105,17 +105,19 @@ NineSlice& addOutcomeBubble(Node& layer, Vec2 patient, std::string line, std::fu
 void flyCoins(Node& layer, Vec2 from, const std::vector<int>& turns, int order, Vec2 goldIcon,
               const std::function<void(bool firstMade)>& landed) {
     Random& chance = Director::get().random();
-    for (std::size_t made = 0; made < turns.size(); ++made) {
+    bool first = true;
+    for (const int turn : turns) {
         auto& coin = layer.add<Sprite>(frame("spincoin_01.png"));
         coin.anchor(0.5f, 0).at(from + Vec2(-10, 200)).scale(kPixelScale).order(order);
         const auto sideways = static_cast<float>(chance.roll(-10, 10));
-        const float wait = 0.1f * static_cast<float>(turns[made]);
+        const float wait = 0.1f * static_cast<float>(turn);
         coin.run(sequence(easeBounceOut(jumpBy(0.7s, {sideways, -170}, 50, 1)), delay(wait), moveTo(0.4s, goldIcon),
-                          cue([landed, first = made == 0] {
+                          cue([landed, first] {
                               if (landed)
                                   landed(first);
                           }),
                           removeSelf()));
+        first = false;
     }
 }
 

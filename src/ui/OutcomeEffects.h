@@ -48,20 +48,20 @@ inline constexpr Vec2 kBedDamageFace{30, 200};
 /// column of light about the patient, a warm flash over the `visible` screen, and a happy face over its head.
 /// The sound comes after 1 s, `done` after 1.2 s and the face's animation. Without the `banner`, a cure that was
 /// not perfect, the light and the face come at once. `placement` puts them about a patient at the desk or in bed.
-void addPerfectEffect(Node& layer, Vec2 patient, Size visible, EffectCues cues, bool banner = true,
+void addPerfectEffect(Node& layer, Vec2 patient, Size visible, const EffectCues& cues, bool banner = true,
                       const CurePlacement& placement = kDeskCure);
 
 /// A harmful dose of `damage` health on `layer`: a red flash and the banner in the middle of the `visible`
 /// screen, the patient blinking, the damage rising over its head as "-n" and a pained face above it. The sound
 /// comes after 0.3 s, `done` once the face has faded. A damage of 0 shows nothing and cues nothing.
-void addDamageEffect(Node& layer, Node& patient, int damage, Size visible, EffectCues cues);
+void addDamageEffect(Node& layer, Node& patient, int damage, Size visible, const EffectCues& cues);
 /// The same with the number and the face over `at` instead of over the patient's position.
-void addDamageEffect(Node& layer, Node& patient, Vec2 at, int damage, Size visible, EffectCues cues,
+void addDamageEffect(Node& layer, Node& patient, Vec2 at, int damage, Size visible, const EffectCues& cues,
                      Vec2 face = kDeskDamageFace);
 
 /// The patient's verdict on its treatment, in a bubble over its head at `patient`: it bounces up, holds for a
 /// second, calls `settled` and goes.
-NineSlice& addOutcomeBubble(Node& layer, Vec2 patient, std::string line, std::function<void()> settled);
+NineSlice& addOutcomeBubble(Node& layer, Vec2 patient, std::string line, const std::function<void()>& settled);
 
 /// Coins paid by a patient standing at `from`, one for each entry of `turns`: each hops down beside it, waits its
 /// turn (tenths of a second) and flies to the gold counter at `goldIcon`. `landed` is called as each lands, with

@@ -13,7 +13,7 @@ constexpr float kCaptionDrop = 3;
 
 } // namespace
 
-Menu& addTabBar(Node& parent, float width, float height, int order, std::function<void(Tab)> pressed) {
+Menu& addTabBar(Node& parent, float width, float height, int order, const std::function<void(Tab)>& pressed) {
     auto& bar = parent.add<Menu>();
     bar.at(0, 0).order(order).name("TMENU");
     for (const TabEntry& entry : kTabs) {

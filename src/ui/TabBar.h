@@ -34,7 +34,7 @@ inline constexpr float kTabBarBelowTop = 545;
 
 /// Builds the tab bar as a menu named "TMENU" on `parent` at drawing order `order`, for a screen `width` by
 /// `height`; each item's tag is its tab's number. `pressed` hears a press of a tab.
-Menu& addTabBar(Node& parent, float width, float height, int order, std::function<void(Tab)> pressed);
+Menu& addTabBar(Node& parent, float width, float height, int order, const std::function<void(Tab)>& pressed);
 
 /// Shows `tab` as the one on screen: its item disabled in the selected look, the others pressable.
 void selectTab(Menu& bar, Tab tab);
