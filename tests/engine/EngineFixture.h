@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -59,7 +60,7 @@ public:
         }
     }
     /// Runs frames for about `seconds` of game time.
-    void run(double seconds) { frames(static_cast<int>(seconds / kFrame + 0.5)); }
+    void run(double seconds) { frames(static_cast<int>(std::lround(seconds / kFrame))); }
 
     void press(Vec2 at, int id = 0) { director.touchBegan(id, at); }
     void drag(Vec2 to, int id = 0) { director.touchMoved(id, to); }

@@ -41,6 +41,7 @@ TEST(SeededRandomTest, WidestRangeStaysInsideAndVaries) {
 
 std::vector<int> rolls(Random& random, int count) {
     std::vector<int> values;
+    values.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i)
         values.push_back(random.roll(0, 1000));
     return values;

@@ -196,7 +196,7 @@ TEST(NineSliceGeometry, CutsAlongTheStretchArea) {
         const auto pieces = sliceNine(c.source, c.centre, c.size);
         for (int row = 0; row < 3; ++row)
             for (int column = 0; column < 3; ++column) {
-                const SlicePiece& piece = pieces[static_cast<std::size_t>(row * 3 + column)];
+                const SlicePiece& piece = pieces[static_cast<std::size_t>(row) * 3 + static_cast<std::size_t>(column)];
                 EXPECT_FLOAT_EQ(piece.local.width, c.columns[static_cast<std::size_t>(column)]);
                 EXPECT_FLOAT_EQ(piece.local.height, c.rows[static_cast<std::size_t>(row)]);
             }

@@ -240,7 +240,7 @@ TEST_F(EngineTest, NextFrameWorkRunsFirstAndTheLoopStopsInTheBackground) {
     TextureCache textures(nullptr);
     textures.setDeterministic(1);
     engine.graphics.textures = &textures;
-    textures.loadAsync("ui/absent.png", [&](Ptr<Texture>) { log.emplace_back("picture"); });
+    textures.loadAsync("ui/absent.png", [&](const Ptr<Texture>&) { log.emplace_back("picture"); });
     scene().add<Node>().run(call([&] { log.emplace_back("action"); }));
     engine.director.runOnNextFrame([&] { log.emplace_back("work"); });
     std::thread([&] { engine.director.runOnNextFrame([&] { log.emplace_back("from a loader"); }); }).join();

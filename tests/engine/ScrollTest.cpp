@@ -18,6 +18,7 @@ using testing::WidgetStage;
 /// child named "mark".
 class Source : public Node, public TableViewDataSource {
 public:
+    using Node::init;
     bool init(int count, Size rowSize) {
         count_ = count;
         rowSize_ = rowSize;
@@ -150,6 +151,7 @@ TEST(ListViewTest, StacksItemsFromTheTopAndInsertsAndRemovesAtAnIndex) {
     stage.frames(1);
 
     std::vector<std::string> order;
+    order.reserve(static_cast<std::size_t>(list.itemCount()));
     for (int index = 0; index < list.itemCount(); ++index)
         order.push_back(list.item(index)->name());
     EXPECT_EQ(order, (std::vector<std::string>{"new", "a", "last"}));

@@ -25,7 +25,7 @@ public:
 
     /// Writes a file below the directory, making its folders.
     std::filesystem::path write(const std::string& name, const std::string& bytes) const {
-        const std::filesystem::path file = path / name;
+        std::filesystem::path file = path / name;
         std::filesystem::create_directories(file.parent_path());
         std::ofstream(file, std::ios::binary) << bytes;
         return file;

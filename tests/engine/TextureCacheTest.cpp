@@ -37,8 +37,8 @@ protected:
         bool operator==(const Seen&) const = default;
     };
 
-    TextureCache::Notice note(std::string name) {
-        return [this, name](Ptr<Texture> texture) { seen.push_back({name, texture ? texture->width() : -1}); };
+    TextureCache::Notice note(const std::string& name) {
+        return [this, name](const Ptr<Texture>& texture) { seen.push_back({name, texture ? texture->width() : -1}); };
     }
 
     /// Delivers until every request has had its notice, as frames would.
@@ -98,7 +98,7 @@ TEST_F(TextureCacheTest, RequestsMadeByANoticeWaitForALaterFrame) {
     TextureCache cache(nullptr);
     cache.setDeterministic(1);
     cache.get("ui/a.png");
-    cache.loadAsync("ui/a.png", [&](Ptr<Texture>) {
+    cache.loadAsync("ui/a.png", [&](const Ptr<Texture>&) {
         seen.push_back({"first", 0});
         cache.loadAsync("ui/a.png", note("second"));
     });

@@ -51,7 +51,7 @@ inline const char* phaseName(TouchPhase phase) {
 /// What the widgets of a test heard, one line an event, such as "ok began".
 struct EventLog {
     /// A touch handler that writes "<who> <phase>".
-    Widget::TouchHandler handler(std::string who) {
+    Widget::TouchHandler handler(const std::string& who) {
         return [this, who](Widget&, TouchPhase phase) { lines.push_back(who + " " + phaseName(phase)); };
     }
     std::vector<std::string> lines;

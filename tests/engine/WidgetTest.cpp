@@ -25,6 +25,7 @@ using testing::WidgetStage;
 /// at its left end.
 class Rows : public Node, public TableViewDataSource, public TableViewDelegate {
 public:
+    using Node::init;
     bool init(EventLog* log, int count, bool buttons) {
         log_ = log;
         count_ = count;
