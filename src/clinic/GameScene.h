@@ -501,7 +501,7 @@ public:
     /// 1 when the recipe is known, else 0.
     int checkPerfect(int recipeNo) const override;
     /// One herb's adverse effect is learnt and one death record spent on it.
-    void updateHerbKnow(int recordNo, int herbNo);
+    void updateHerbKnow(int recordNo, int herbNo) override;
 
     // ---- the desk outcome (GameSceneDeskOutcome.cpp) ---------------------------------------------------------------
     /// The dose of the desk patient has ended: shows what it did, then settles the patient.
@@ -516,7 +516,7 @@ public:
     std::vector<Ptr<Patient>> waitPatients;
     Ptr<Patient> nowPatient;
     /// The desk patient leaves and the queue moves up one place.
-    void patientOut();
+    void patientOut() override;
     /// Takes the desk patient's sprite and record away; asked during the logic tick, it waits for the tick's end.
     void removeNowpatient() override;
     void releaseQueueLock() override;
