@@ -10,6 +10,7 @@
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Menu.h"
+#include "support/DrawnBox.h"
 #include "ui/SpeechBubble.h"
 #include "ui/TabBar.h"
 
@@ -130,6 +131,24 @@ TEST_F(ClinicTest, EachClinicStepHasItsRoomAndVisitorThreshold) {
         EXPECT_EQ(pictureOf(background), c.base);
         EXPECT_EQ(background->children().size(), c.decorations);
         EXPECT_EQ(scene.visitorThreshold, c.threshold);
+    }
+}
+
+// The counters stand on plates painted on each room's wall; the room's candles and lamps keep off them, also
+// while the gold runs to six figures.
+TEST_F(ClinicTest, EveryRoomsLightsStandClearOfTheGoldAndDeathCounters) {
+    store("UPDATE UserTable SET u_gold = 999999, u_death = 999;");
+    GameScene& scene = open();
+    const Rect gold = scene.hud.goldLabel->worldBox();
+    const Rect deaths = scene.hud.deathLabel->worldBox();
+    for (int step = 1; step <= 5; ++step) {
+        scene.changeBackUi(step);
+        frames(1);
+        for (const auto& light : scene.child("BACKGROUND")->children()) {
+            ASSERT_TRUE(drawnBox(graphics->renderer(), *light).has_value()) << "step " << step;
+            EXPECT_FALSE(drawnBox(graphics->renderer(), *light, gold)) << "step " << step << " over the gold";
+            EXPECT_FALSE(drawnBox(graphics->renderer(), *light, deaths)) << "step " << step << " over the deaths";
+        }
     }
 }
 

@@ -1,6 +1,8 @@
 #include "MixFixture.h"
 
+#include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
+#include "support/DrawnBox.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -178,6 +180,25 @@ TEST_F(MixTest, OneStepMakingPaysForMissingHerbs) {
     EXPECT_EQ(toastText(), "금전이 부족합니다!");
     EXPECT_FALSE(mix.autoOpen);
     EXPECT_EQ(number("SELECT i_have FROM MedicineTable WHERE i_no = 2;"), 1);
+}
+
+// The herb table scrolls sideways and is wider than four columns; the room's side posts meet its ends, so a card
+// scrolled past either end slides in behind a post instead of being cut off in the open.
+TEST_F(MixTest, TheSidePostsMeetTheEndsOfTheHerbTable) {
+    MixLayer& mix = pharmacy();
+    Node* posts = nullptr;
+    for (const auto& child : mix.children())
+        if (const auto* sprite = dynamic_cast<const Sprite*>(child.get());
+            sprite && sprite->shownPicture().name == "ui/mix_sidebar.png")
+            posts = child.get();
+    ASSERT_NE(posts, nullptr);
+    const Rect table = mix.herbTable->worldBox();
+    for (const float edge : {table.left - 5, table.right()}) {
+        const Rect strip(edge, table.bottom, 5, table.height);
+        const std::optional<Rect> covered = drawnBox(graphics->renderer(), *posts, strip);
+        ASSERT_TRUE(covered.has_value()) << "at x " << edge;
+        EXPECT_EQ(*covered, strip) << "at x " << edge;
+    }
 }
 
 TEST_F(MixTest, ScreenshotOfThePharmacy) {

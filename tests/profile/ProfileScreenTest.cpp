@@ -4,6 +4,7 @@
 #include "engine/render/ProgressTimer.h"
 #include "engine/text/CharMapLabel.h"
 #include "progress/Pay.h"
+#include "support/DrawnBox.h"
 #include "ui/TabBar.h"
 
 #include <gtest/gtest.h>
@@ -113,6 +114,21 @@ TEST_F(ProfileScreenTest, ACostumeIsWornAtOnceAndShownWhenTheWindowCloses) {
     open();
     EXPECT_EQ(Player::u_wear, 5);
     EXPECT_EQ(Player::u_goldup, 10);
+}
+
+// The costume and the needle window open under the title's plate; the title's description stays readable.
+TEST_F(ProfileScreenTest, TheChoiceWindowEndsUnderTheTitlesDescription) {
+    openProfile();
+    const std::optional<Rect> description = drawnBox(graphics->renderer(), part("MTITLE_CONTENT"));
+    ASSERT_TRUE(description.has_value());
+    for (const char* opener : {"WEAR", "CHIM"}) {
+        tap(part(opener));
+        wait(0.5);
+        const std::optional<Rect> window = drawnBox(graphics->renderer(), part("TABLEBACK"));
+        ASSERT_TRUE(window.has_value());
+        EXPECT_LE(window->top(), description->bottom) << opener;
+        tap(part("JANGCHAK"));
+    }
 }
 
 TEST_F(ProfileScreenTest, ANeedleNeedsTheSkillWithTheCostumesBonus) {

@@ -2,6 +2,7 @@
 
 #include "data/Player.h"
 #include "supply/Gatherers.h"
+#include "support/DrawnBox.h"
 
 #include <gtest/gtest.h>
 
@@ -154,6 +155,20 @@ TEST_F(HerbFieldTest, RaisingAGathererStoresItsLevelAndItsLookChangeAlwaysEnds) 
     man.animationChange();
     wait(1.5);
     EXPECT_FALSE(man.isUpgrading);
+}
+
+// The first two gatherers stand under the hire sign; a raise popup over either of them ends below its board.
+TEST_F(HerbFieldTest, ARaisePopupLeavesTheHireSignInView) {
+    hireStored(2);
+    GetitemLayer& herbs = openField();
+    const std::optional<Rect> sign = drawnBox(graphics->renderer(), *herbs.hireButton);
+    ASSERT_TRUE(sign.has_value());
+    for (std::size_t slot : {0U, 1U}) {
+        tapAt(middleOf(*herbs.manList[slot]));
+        wait(0.5);
+        ASSERT_NE(herbs.upgradePopup, nullptr);
+        EXPECT_LE(herbs.upgradePopup->worldBox().top(), sign->bottom) << "slot " << slot;
+    }
 }
 
 TEST_F(HerbFieldTest, TheTopLevelPopupHasNoButtonAndAMissClosesIt) {

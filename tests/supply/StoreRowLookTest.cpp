@@ -1,5 +1,6 @@
 #include "SupplyFixture.h"
 #include "supply/StoreRow.h"
+#include "support/DrawnBox.h"
 
 namespace marlovex::testing {
 namespace {
@@ -34,6 +35,29 @@ TEST_F(StoreRowLookTest, EveryDescriptionFitsItsRow) {
         expectFits(bookRow(book), StoreTab::Books);
     for (const wearItem& needle : shop.needleItems)
         expectFits(needleRow(needle, 0), StoreTab::Needles);
+}
+
+// A book or a needle stands at the row's left; the name, the description and the price's coin follow it, so
+// what the picture draws ends before them wherever it is as high as they are.
+TEST_F(StoreRowLookTest, BooksAndNeedlesStandLeftOfTheirWords) {
+    open();
+    StoreLayer& shop = storeRoom();
+    std::vector<std::pair<StoreRowContent, StoreTab>> rows;
+    for (const storetab2& book : shop.bookItems)
+        rows.emplace_back(bookRow(book), StoreTab::Books);
+    for (const wearItem& needle : shop.needleItems)
+        rows.emplace_back(needleRow(needle, 0), StoreTab::Needles);
+    for (const auto& [content, tab] : rows) {
+        Ptr<TableViewCell> row = makeStoreRow([](Widget&, TouchPhase) {});
+        fillStoreRow(*row, content, tab);
+        const std::optional<Rect> drawn = drawnBox(graphics->renderer(), *row->child(0));
+        ASSERT_TRUE(drawn.has_value()) << content.name;
+        for (const int beside : {1, 100, 101}) {
+            const Rect words = row->child(beside)->boundingBox();
+            const bool alongside = drawn->bottom < words.top() && words.bottom < drawn->top();
+            EXPECT_TRUE(!alongside || drawn->right() <= words.left) << content.name << " reaches into child " << beside;
+        }
+    }
 }
 
 } // namespace
