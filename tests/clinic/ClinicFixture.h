@@ -15,6 +15,7 @@
 #include "engine/render/FrameCache.h"
 #include "engine/render/GraphicsSet.h"
 #include "engine/render/SdlRenderer.h"
+#include "support/ShotFrame.h"
 #include "ui/Looks.h"
 
 #include <gtest/gtest.h>
@@ -51,11 +52,12 @@ protected:
     void SetUp() override {
         setWritableDirectory(directory.path.string() + "/");
         ASSERT_TRUE(firstinput().makeDB(savePath()).ok());
-        graphics = GraphicsSet::offscreen(1080, 1920, {1080, 1920});
+        const Size frame = shotFrame();
+        graphics = GraphicsSet::offscreen(static_cast<int>(frame.width), static_cast<int>(frame.height), {1080, 1920});
         ASSERT_NE(graphics, nullptr);
         services = recording.services();
         director = std::make_unique<Director>(services, graphics->graphics());
-        director->setFrameSize({1080, 1920});
+        director->setFrameSize(frame);
         director->setDesignResolution({1080, 1920});
         for (std::string_view sheet : kSheets)
             graphics->frames().addSheet(sheet);
@@ -112,11 +114,8 @@ protected:
 
     /// Draws the running scene into a PNG.
     bool shot(const std::string& path) {
-        SdlRenderer& renderer = graphics->renderer();
-        renderer.beginFrame();
-        director->draw(renderer);
-        renderer.endFrame();
-        return renderer.savePng(path);
+        graphics->drawFrame(*director);
+        return graphics->renderer().savePng(path);
     }
 
     TempDirectory directory;

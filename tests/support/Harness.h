@@ -3,6 +3,7 @@
 #include "engine/app/Application.h"
 #include "engine/base/Geometry.h"
 #include "engine/platform/Services.h"
+#include "support/ShotFrame.h"
 
 #include <cstdint>
 #include <functional>
@@ -31,7 +32,7 @@ struct HarnessOptions {
     std::string dataDirectory;
     std::uint64_t seed = 1;
     /// The frame in pixels, and so the size of screenshots.
-    Size frame{1080, 1920};
+    Size frame = shotFrame();
 };
 
 /// A node of the running scene as the harness reports it. Boxes are design units on screen, from the bottom-left.

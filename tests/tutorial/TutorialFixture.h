@@ -89,7 +89,8 @@ protected:
     void tapTab(Tab tab) {
         for (const TabEntry& entry : kTabs)
             if (entry.tab == tab)
-                harness->tap(Vec2(1080 - entry.fromRight, 1920 - kTabBarBelowTop + 40));
+                harness->tap(
+                    Vec2(harness->director().visibleSize().width - entry.fromRight, 1920 - kTabBarBelowTop + 40));
     }
     void tapNode(const Node& node) { harness->tap(node.worldBox().centre()); }
 

@@ -71,8 +71,10 @@ protected:
     }
     /// A herb card of the pharmacy's first column pulled down into the pot.
     void dragHerb(bool upper) {
-        const Vec2 from{165, upper ? 1200.0f : 950.0f};
-        drag(from, {{from.x, from.y - 50}, {from.x, from.y - 120}, {500, 550}});
+        // The pharmacy stands in the middle of a screen wider than the phone's.
+        const float left = (harness->director().visibleSize().width - 1080) / 2;
+        const Vec2 from{left + 165, upper ? 1200.0f : 950.0f};
+        drag(from, {{from.x, from.y - 50}, {from.x, from.y - 120}, {left + 500, 550}});
     }
     /// Waits until the first queue patient stands at the desk and taps it.
     void tapDeskPatient() {
