@@ -68,6 +68,7 @@ protected:
         HarnessOptions options;
         options.dataDirectory = directory.path.string() + "/";
         options.seed = seed;
+        options.frame = frame;
         game = std::make_unique<Harness>(options);
         if (scriptRolls)
             scriptRolls(game->services().random);
@@ -161,6 +162,8 @@ protected:
 
     TempDirectory directory;
     ErrorRecorder errors;
+    /// The window the game is launched in, in pixels.
+    Size frame = shotFrame();
     std::unique_ptr<Harness> game;
 };
 
