@@ -95,26 +95,35 @@ protected:
         EXPECT_GE(buttons.size(), atLeast) << screen;
         constexpr float kIn = 3;
         constexpr float kOut = 5;
+        // Corners as fractions of the box: left or right, bottom or top. Points beyond: the middle of each edge.
+        constexpr std::array<Vec2, 4> kCorners{{{0, 0}, {1, 0}, {0, 1}, {1, 1}}};
+        constexpr std::array<Vec2, 4> kBeyond{{{0, 0.5f}, {1, 0.5f}, {0.5f, 0}, {0.5f, 1}}};
         for (const Node* button : buttons) {
-            const Rect box = button->worldBox();
-            const float right = box.left + box.width;
-            const float top = box.bottom + box.height;
+            const Rect first = button->worldBox();
             const std::string what =
-                screen + " " + button->name() + " at " + fmt::format("{:.0f},{:.0f}", box.left, box.bottom);
-            const std::array<Vec2, 4> corners{{{box.left + kIn, box.bottom + kIn},
-                                               {right - kIn, box.bottom + kIn},
-                                               {box.left + kIn, top - kIn},
-                                               {right - kIn, top - kIn}}};
-            for (const Vec2 corner : corners)
-                EXPECT_TRUE(pressTakenBy(*button, corner)) << what << ": not at " << corner.x << "," << corner.y;
-            const float middleX = box.left + box.width / 2;
-            const float middleY = box.bottom + box.height / 2;
-            const std::array<Vec2, 4> beyond{{{box.left - kOut, middleY},
-                                              {right + kOut, middleY},
-                                              {middleX, box.bottom - kOut},
-                                              {middleX, top + kOut}}};
-            for (const Vec2 outside : beyond)
-                EXPECT_FALSE(pressTakenBy(*button, outside)) << what << ": also at " << outside.x << "," << outside.y;
+                fmt::format("{} {} at {:.0f},{:.0f}", screen, button->name(), first.left, first.bottom);
+            // A button that acts on the press itself (a tab) may move or give up its touch then; it is measured
+            // again before each press, and left once it answers no more.
+            auto pointIn = [](const Rect& box, Vec2 at, float margin) {
+                return Vec2(box.left + (at.x == 0   ? margin
+                                        : at.x == 1 ? box.width - margin
+                                                    : box.width / 2),
+                            box.bottom + (at.y == 0   ? margin
+                                          : at.y == 1 ? box.height - margin
+                                                      : box.height / 2));
+            };
+            for (const Vec2 corner : kCorners) {
+                if (!answers(*button))
+                    break;
+                const Vec2 point = pointIn(button->worldBox(), corner, kIn);
+                EXPECT_TRUE(pressTakenBy(*button, point)) << what << ": not at " << point.x << "," << point.y;
+            }
+            for (const Vec2 edge : kBeyond) {
+                if (!answers(*button))
+                    break;
+                const Vec2 point = pointIn(button->worldBox(), edge, -kOut);
+                EXPECT_FALSE(pressTakenBy(*button, point)) << what << ": also at " << point.x << "," << point.y;
+            }
         }
     }
 };
@@ -176,6 +185,34 @@ TEST_P(LooksScenario, TheDialogsAndPopupsAroundTheRoomsAnswerWhereTheyAreDrawn) 
     ASSERT_NE(game->findShown("TUTORIAL"), nullptr);
     shot(named("settings"));
     expectButtonsAnswerTheirPictures("settings", 4);
+    expectClean();
+}
+
+TEST_P(LooksScenario, EveryRoomAndTheConsultationAnswerWhereTheyAreDrawn) {
+    launch(1, [](ScriptedRandom& rolls) { rolls.script(0, 20, {0}); });
+    struct Room {
+        Tab tab;
+        const char* name;
+        std::size_t buttons;
+    };
+    const std::array<Room, 4> rooms{{{Tab::Pharmacy, "pharmacy", 3},
+                                     {Tab::Store, "store", 3},
+                                     {Tab::RecordBook, "records", 0},
+                                     {Tab::HerbField, "field", 0}}};
+    for (const Room& room : rooms) {
+        openTab(room.tab);
+        game->wait(1);
+        shot(named(room.name));
+        expectButtonsAnswerTheirPictures(room.name, room.buttons);
+    }
+
+    openTab(Tab::Ward);
+    Patient* patient = deskPatient();
+    ASSERT_NE(patient, nullptr);
+    ASSERT_TRUE(examine(*patient));
+    game->wait(1);
+    shot(named("consultation"));
+    expectButtonsAnswerTheirPictures("consultation", 5, &popup());
     expectClean();
 }
 
