@@ -4,6 +4,7 @@
 #include "data/Player.h"
 #include "data/imageController.h"
 #include "engine/base/Log.h"
+#include "engine/core/Director.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Menu.h"
@@ -29,6 +30,12 @@ constexpr Colour kDim{0, 0, 0, 170};
 constexpr float kTopRow = 1870;
 /// The pause sign over the ward's health drift; 1014 while another room is on screen.
 constexpr int kStopIconTag = 1013;
+
+/// The tab bar stands against the screen's right edge and the rooms in its middle, so on a screen wider than the
+/// phone's a mark over a tab is placed from a phone-wide screen's centre moved right with the tabs.
+float overTabs(float visibleWidth, float fromCentre) {
+    return visibleWidth - Director::get().designSize().width / 2 + fromCentre;
+}
 
 } // namespace
 
@@ -111,13 +118,23 @@ void GameScene::addButtons() {
 
     // The sign is pixel art like the rest, so it stands at the pixel scale to be seen over the ward's tab.
     auto& stop = add<Sprite>(file("ui/stop_icon.png"));
-    stop.anchor(0.5f, 0).at(centre - 286, 1450).scale(kPixelScale).tag(kStopIconTag).visible(false).order(kHudOrder);
+    stop.anchor(0.5f, 0)
+        .at(overTabs(visibleSize.width, -286), 1450)
+        .scale(kPixelScale)
+        .tag(kStopIconTag)
+        .visible(false)
+        .order(kHudOrder);
     stopIcon = &stop;
 }
 
 void GameScene::addHintArrow() {
     auto& arrow = add<Sprite>();
-    arrow.anchor(0.5f, 0.5f).at(visibleSize.width / 2 + 262, 1485).scale(kPixelScale).visible(false).order(kHintOrder);
+    // It points at the record book's tab after a death.
+    arrow.anchor(0.5f, 0.5f)
+        .at(overTabs(visibleSize.width, 262), 1485)
+        .scale(kPixelScale)
+        .visible(false)
+        .order(kHintOrder);
     loopAnimation(arrow, numberedFrames("tutorial_arrow_{:02d}.png", 1, 6, 0.1f));
     tutorialArrow = &arrow;
 }

@@ -131,6 +131,9 @@ void TutorialScene::moveArrow(Sprite& sprite, const ArrowMove& move) {
     case Aim::InPatient:
         sprite.at(overInPatient() + Vec2(move.at.dx, move.at.y)).visible(true);
         break;
+    case Aim::TabBar:
+        sprite.at(visibleSize.width - Director::get().designSize().width / 2 + move.at.dx, move.at.y).visible(true);
+        break;
     }
 }
 

@@ -69,7 +69,7 @@ constexpr std::array<TutorialStep, kTutorialSteps> kScript{{
      .clearsFrame = true,
      .mode = Mode::Tap},
     {.line = "짜잔! 병명과 증상을 요로코롬 메모해서 다른 곳에 있을 때도 볼 수 있어유! ",
-     .arrow = arrowAt(89, 1496),
+     .arrow = arrowOverTab(89, 1496),
      .mode = Mode::Wait},
     {.line = "이제 약을 지으려면 약재를 사야 하니 약방으로 가볼까유~ 약방 탭을 손으로 눌러보셔유!",
      .await = Await::StoreTab,
@@ -94,7 +94,7 @@ constexpr std::array<TutorialStep, kTutorialSteps> kScript{{
      .effect = Effect::OpenBuying},
     {.line = "낭풀과 깨풀을 한번 구입해 보겠슈! 화살표를 잘 따라와유~",
      .await = Await::HerbsBought,
-     .arrow = arrowAt(-95, 1471),
+     .arrow = arrowOverTab(-95, 1471),
      .arrow2 = kHideArrow,
      .mode = Mode::Wait},
     {.line = "잘하셨어유! 자 약초를 준비했으니 약을 달여볼까유~ 제조실 탭을 손가락으로 눌러보셔유!",
@@ -139,7 +139,7 @@ constexpr std::array<TutorialStep, kTutorialSteps> kScript{{
              "때문이예유!"},
     {.line = "나중에 완벽한 약을 만드는 법을 알게되믄 요오기 아래 바로제조 버튼으로 질병이름만으로도 약을 바로 만들 수 "
              "있어유.",
-     .arrow = arrowAt(-286, 1483),
+     .arrow = arrowOverTab(-286, 1483),
      .mode = Mode::Wait},
     // 40
     {.line = "제대로 약을 만든 것인지 어서 환자에게 처방해보러 병실 탭을 손가락으로 눌러서 다시 병실로 가볼까유?",
@@ -166,7 +166,7 @@ constexpr std::array<TutorialStep, kTutorialSteps> kScript{{
     // 45
     {.line = "오메? 완벽한 약이 아니었나봐유... 병에 따른 실패조합은 확대 칸을 눌러서 확인할 수 있어유!",
      .await = Await::EnlargeButton,
-     .arrow = arrowAt(-97, 1496),
+     .arrow = arrowOverTab(-97, 1496),
      .mode = Mode::Wait,
      .effect = Effect::StockSecondMix},
     {.line = "위에 팝업을 보면서 이것저것 조합을 바꿔보면 쉽게 조합할 수 있슈! 제조실에 낭풀과 황백을 준비해 "
@@ -189,7 +189,7 @@ constexpr std::array<TutorialStep, kTutorialSteps> kScript{{
              "드러나지유!"},
     {.line = "이제 무좀환자는 제조실에서 바로제조 버튼으로 약을 한번에 제조해서 수월하게 치료할 수 있게 되셨어유!"},
     {.line = "어려운 설명은 다 끝났고 몇 가지 더 알려 드릴게유!",
-     .arrow = arrowAt(271, 1483),
+     .arrow = arrowOverTab(271, 1483),
      .mode = Mode::Wait,
      .effect = Effect::AddRecord},
     {.line = "진단서라는 탭을 아까 보셨을거예유. 한번 눌러보시겠어유?", .await = Await::RecordsTab, .mode = Mode::Tap},

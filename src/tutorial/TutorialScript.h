@@ -57,6 +57,9 @@ enum class Aim {
     At,
     /// Over the in-patient's head.
     InPatient,
+    /// Over a tab of the tab bar, which stands against the screen's right edge: `dx` is from the centre of a
+    /// phone-wide screen, so on a wider one the arrow moves right with the tabs.
+    TabBar,
 };
 
 struct ArrowMove {
@@ -66,6 +69,9 @@ struct ArrowMove {
 
 constexpr ArrowMove arrowAt(float dx, float y) {
     return {Aim::At, {dx, y}};
+}
+constexpr ArrowMove arrowOverTab(float dx, float y) {
+    return {Aim::TabBar, {dx, y}};
 }
 inline constexpr ArrowMove kHideArrow{Aim::Hide, {}};
 inline constexpr ArrowMove kArrowOverInPatient{Aim::InPatient, {0, 200}};

@@ -29,6 +29,13 @@ protected:
     }
 
     BedRoomLayer& ward() { return *clinic().bedRoom(); }
+    /// `mark` stands over the tab, its middle within the tab's width.
+    void expectOverTab(const Node& mark, Tab tab) {
+        const Rect box = clinic().tabBar->child(static_cast<int>(tab))->worldBox();
+        const float middle = mark.worldBox().centre().x;
+        EXPECT_GT(middle, box.left) << static_cast<int>(tab);
+        EXPECT_LT(middle, box.left + box.width) << static_cast<int>(tab);
+    }
     std::string named(const std::string& shot) const {
         return fmt::format("looks_{}_{:.0f}x{:.0f}", shot, frame.width, frame.height);
     }
@@ -204,7 +211,12 @@ TEST_P(LooksScenario, EveryRoomAndTheConsultationAnswerWhereTheyAreDrawn) {
         game->wait(1);
         shot(named(room.name));
         expectButtonsAnswerTheirPictures(room.name, room.buttons);
+        // The pause sign stands over the ward's tab while another room is shown.
+        ASSERT_TRUE(clinic().stopIcon->isVisible());
+        expectOverTab(*clinic().stopIcon, Tab::Ward);
     }
+    // The hint after a death points at the record book's tab.
+    expectOverTab(*clinic().tutorialArrow, Tab::RecordBook);
 
     openTab(Tab::Ward);
     Patient* patient = deskPatient();

@@ -62,8 +62,8 @@ protected:
     }
 
     void launch(std::uint64_t seed = 1) {
-        harness =
-            std::make_unique<Harness>(HarnessOptions{.dataDirectory = directory.path.string() + "/", .seed = seed});
+        harness = std::make_unique<Harness>(
+            HarnessOptions{.dataDirectory = directory.path.string() + "/", .seed = seed, .frame = frame});
         ASSERT_TRUE(harness->launch(makeGameApplication));
     }
 
@@ -136,6 +136,8 @@ protected:
         harness->shot("tutorial_shots/" + name + ".png");
     }
 
+    /// The window the game is launched in, in pixels.
+    Size frame = shotFrame();
     /// The clinic that a replay was opened over.
     GameScene* clinicBelow = nullptr;
     TempDirectory directory;
