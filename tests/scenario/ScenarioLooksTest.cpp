@@ -162,7 +162,10 @@ TEST_P(LooksScenario, TheDialogsAndPopupsAroundTheRoomsAnswerWhereTheyAreDrawn) 
     game->wait(0.5);
     shot(named("toast"));
 
-    tap(clinic().velmun->touchRect.centre());
+    // The physician's picture is where the profile opens from.
+    const Rect physician = clinic().velmun->worldBox();
+    EXPECT_TRUE(clinic().velmun->touchRect.contains(physician.centre()));
+    tap(physician.centre());
     game->wait(1);
     ASSERT_TRUE(clinic().velmunPopup->isVisible());
     shot(named("profile"));
