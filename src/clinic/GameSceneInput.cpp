@@ -186,15 +186,15 @@ void GameScene::showTab(Tab tab) {
     selectedTab = next;
 }
 
-void GameScene::showStopIcon(bool up) {
+void GameScene::showStopIcon(bool shown) {
     if (stopIcon == nullptr)
         return;
     // Only a change bounces: moving between two rooms that both pause the ward keeps the icon still.
-    if (up && stopIcon->tag() == kStopHidden) {
+    if (shown && stopIcon->tag() == kStopHidden) {
         stopIcon->tag(kStopShown);
         stopIcon->scale(0.1f).visible(true);
         stopIcon->run(easeBounceOut(scaleTo(0.3s, 5)));
-    } else if (!up && stopIcon->tag() == kStopShown) {
+    } else if (!shown && stopIcon->tag() == kStopShown) {
         stopIcon->tag(kStopHidden);
         stopIcon->run(sequence(scaleTo(0.1s, 0.3f), hide()));
     }

@@ -26,7 +26,7 @@ public:
 
     bool init() override;
     /// Fills and shows the popup over the note, which it hides. `disease` only goes to the debug log.
-    void setData(Node& note, std::vector<saveItem> saves, const NoteSymptoms& header, const std::string& title,
+    void setData(Node& noteWindow, std::vector<saveItem> attempts, const NoteSymptoms& header, const std::string& title,
                  int disease);
     /// The back key: back to the note.
     void removePopup();

@@ -170,8 +170,8 @@ bool GameScene::tapQuestPatient(Vec2 point) {
     return true;
 }
 
-void GameScene::questPanelPress(Widget& sender) {
-    const std::string& name = sender.name();
+void GameScene::questPanelPress(Widget& button) {
+    const std::string& name = button.name();
     const Panel pressed = panelOfButton(name);
     const SceneCallLook& look = sceneCallLook(callOfButton(name));
     Node* scene = child("QUESTNODE");
@@ -181,7 +181,7 @@ void GameScene::questPanelPress(Widget& sender) {
     const Panel other = pressed == Panel::Pharmacy ? Panel::Store : Panel::Pharmacy;
     Node& own = pressed == Panel::Pharmacy ? *mixLayer : *storeLayer;
     Node& under = pressed == Panel::Pharmacy ? *storeLayer : *mixLayer;
-    auto* ownButton = dynamic_cast<Button*>(&sender);
+    auto* ownButton = dynamic_cast<Button*>(&button);
     auto* otherButton = child<Button>(pressed == Panel::Pharmacy ? look.storeButton : look.pharmacyButton);
     const float lift = look.liftsWithPanel ? kGentryLift : 0;
     switch (panelPress(pressed, static_cast<Panel>(scene->tag()), own.position().y, under.position().y,

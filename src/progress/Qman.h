@@ -13,8 +13,8 @@ namespace marlovex {
 
 class Qman : public Sprite {
 public:
-    /// Takes the look of `prefix` (its walk and stand animations, made once for each look) and walks in.
-    void CharacterSetting(std::string prefix);
+    /// Takes on the look named `look` (its walk and stand animations, made once for each look) and walks in.
+    void CharacterSetting(std::string look);
     /// Accepted: turns about and walks off.
     void MoveOut();
     /// Refused: says what it thinks of that, turns about and walks off after a second.

@@ -65,7 +65,7 @@ public:
 
     // ---- opening, the tick, closing ---------------------------------------------------------------------------
     /// Opens for the patient at the desk or the in-patient; where it is follows the record's `p_state`.
-    void popup_setting(patient_item& patient, bool fromBed);
+    void popup_setting(patient_item& shown, bool fromBed);
     /// Every frame while open: the gauge follows the health, and from 90 the admit button looks like a discharge.
     void hpSetting();
     void delete_setting();

@@ -60,8 +60,8 @@ public:
 
     void btnEvent(Widget& sender, TouchPhase phase);
     void touchEvent(Widget& sender, TouchPhase phase);
-    void makeBuyPopup(int herb);
-    void itemBuy(int herb);
+    void makeBuyPopup(int number);
+    void itemBuy(int number);
 
     Size tableCellSizeForIndex(TableView& table, int index) override;
     Ptr<TableViewCell> tableCellAtIndex(TableView& table, int index) override;
