@@ -131,7 +131,7 @@ public:
     void goldScale(int amount);
     /// The desk patient's pay: `coins` coins, each worth `pay`, fly from `from` to the gold; fame, skill and the
     /// step's skill quest are stored first. `leave` runs as the last coin lands, or at once when nothing is paid.
-    void getMoney(const patient_item& patient, int pay, Vec2 from, int coins, std::function<void()> leave);
+    void getMoney(const patient_item& patient, int pay, Vec2 from, int coins, const std::function<void()>& leave);
     /// A discharged in-patient's pay, stored in one visit to the save file with its fame and skill.
     void getMoney2(patient_item& patient, int pay, Vec2 from, int coins);
     /// A bonus of `amount` gold for `count` coins' worth, as one coin.

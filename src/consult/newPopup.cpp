@@ -68,8 +68,8 @@ float newPopup::herbOffset(int index, int count) {
 void newPopup::setItem(const medicine_item& recipe) {
     medicine = recipe;
     const float centre = visibleSize.width / 2;
-    auto silhouette = [&](Picture picture, int tag) -> Sprite& {
-        auto& sprite = add<Sprite>(std::move(picture));
+    auto silhouette = [&](const Picture& picture, int tag) -> Sprite& {
+        auto& sprite = add<Sprite>(picture);
         sprite.anchor(0.5f, 0.5f).scale(kScale).tag(tag).colour(kBlack);
         return sprite;
     };

@@ -59,7 +59,8 @@ void GameScene::flyCoin(Sprite& coin, int waitTenths, std::function<void()> land
                       moveTo(0.4s, goldIcon), call(std::move(landed)), removeSelf()));
 }
 
-void GameScene::getMoney(const patient_item& patient, int pay, Vec2 from, int coins, std::function<void()> leave) {
+void GameScene::getMoney(const patient_item& patient, int pay, Vec2 from, int coins,
+                         const std::function<void()>& leave) {
     if (!paysAtDesk(pay, coins)) {
         if (leave)
             leave();

@@ -184,7 +184,7 @@ void addStoreBackdrop(Node& store, Size visible) {
 }
 
 std::array<MenuItem*, 4> addStoreTabs(Node& store, Size visible, const std::array<std::string_view, 4>& captions,
-                                      std::function<void(int)> onTab) {
+                                      const std::function<void(int)>& onTab) {
     struct TabLook {
         int fromMiddle;
         const char* normal;

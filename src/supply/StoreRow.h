@@ -65,7 +65,7 @@ void addStoreBackdrop(Node& store, Size visible);
 /// The four tab items of the store's own menu at drawing order 10, their captions over them; the first is chosen.
 /// `onTab` gets the tab's number.
 std::array<MenuItem*, 4> addStoreTabs(Node& store, Size visible, const std::array<std::string_view, 4>& captions,
-                                      std::function<void(int)> onTab);
+                                      const std::function<void(int)>& onTab);
 
 /// The buy popup's own pieces, found again by name; the two labels are kept apart.
 struct BuyPopupView {

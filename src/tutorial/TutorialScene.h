@@ -178,7 +178,7 @@ public:
     // ---- the rooms of the tutorial (TutorialSceneRooms.cpp) ---------------------------------------------------
     /// Builds the consultation, the pharmacy, the store and the herb field, which stays hidden.
     void addTutorialRooms();
-    void openConsultation(Ptr<patient_item> record);
+    void openConsultation(const Ptr<patient_item>& record);
     bool consultationOpen() const;
     void closeConsultation();
     void consultationTick();

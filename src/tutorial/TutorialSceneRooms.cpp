@@ -98,7 +98,7 @@ void TutorialScene::showRoom(Tab tab, bool shown) {
     }
 }
 
-void TutorialScene::openConsultation(Ptr<patient_item> record) {
+void TutorialScene::openConsultation(const Ptr<patient_item>& record) {
     if (TPatientpopup* popup = popupOf(patientPopup); popup != nullptr && record)
         popup->popup_setting(*record, false);
 }

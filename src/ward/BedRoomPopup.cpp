@@ -164,7 +164,7 @@ void BedRoomLayer::showNextLevel(Node& group, int level) {
 void BedRoomLayer::touchEvent(Widget& sender, TouchPhase phase) {
     if (phase != TouchPhase::Ended || popupNode == nullptr || selectItem == nullptr)
         return;
-    const std::string name = sender.name();
+    const std::string& name = sender.name();
     if (name == "BUY") {
         buyNext();
     } else if (name == "CLOSE") {
