@@ -43,7 +43,7 @@ void GameScene::updateFame(int amount, bool gain, int gold) {
 }
 
 FameChange GameScene::changeFameBy(int amount, bool gain, int gold) {
-    const FameChange change = changeFame(Player::u_tear, Player::u_fame, amount, gain, gold);
+    FameChange change = changeFame(Player::u_tear, Player::u_fame, amount, gain, gold);
     const float barTip = visibleSize.width / 2 - 400 + 3.55f * hud.fameBar->percentage();
     if (gain)
         floatNumber("ui/plus_number.png", fmt::format(".{}", change.shown), {barTip, kFameRow}, {0.5f, 0.5f});

@@ -189,7 +189,7 @@ void TutorialScene::makePatientBed(Ptr<patient_item> record) {
     const int bedNo = *free;
     record->p_hp_value = bedNo;
     auto bed = marlovex::create<PatientBed>();
-    bed->CharacterSetting(record);
+    bed->CharacterSetting(std::move(record));
     bed->opacity(0);
     bed->anchor(kLying).at(bedLayer->bedPosition(bedNo)).scale(kPixelScale);
     bedLayer->bedState[static_cast<std::size_t>(bedNo)] = 1;

@@ -45,7 +45,7 @@ const Vec2 kLying(0.5f, 0.22f);
 } // namespace
 
 void GameScene::addInPatients() {
-    roomTickSteps.push_back([scene = weak<GameScene>()] {
+    roomTickSteps.emplace_back([scene = weak<GameScene>()] {
         if (const auto clinic = scene.lock())
             clinic->wardTick();
     });
@@ -90,12 +90,12 @@ void GameScene::makePatientBed(Ptr<patient_item> record) {
     record->p_state = 0;
     record->p_hpstate = TreatmentState::UnderTreatment;
     record->p_hp_value = bed;
-    const Ptr<PatientBed> sprite = layPatient(record, bed);
+    const Ptr<PatientBed> sprite = layPatient(std::move(record), bed);
     sprite->ownRow = !questOn;
     if (sprite->ownRow) {
         ward->bedCount += 1;
-        if (!db.insertPatient(*record))
-            logError("in-patient {} was not stored in bed {}", record->p_no, bed);
+        if (!db.insertPatient(*sprite->patient))
+            logError("in-patient {} was not stored in bed {}", sprite->patient->p_no, bed);
     }
     sprite->run(sequence(delay(1.5s), fadeIn(1s), call([scene = weak<GameScene>(), bed = sprite->weak<PatientBed>()] {
                              const auto clinic = scene.lock();
@@ -111,7 +111,8 @@ void GameScene::dbmakePatientBed(Ptr<patient_item> record) {
         ward->bedState[static_cast<std::size_t>(record->p_hp_value)] != 0)
         return;
     ward->bedCount += 1;
-    const Ptr<PatientBed> sprite = layPatient(record, record->p_hp_value);
+    const int bed = record->p_hp_value;
+    const Ptr<PatientBed> sprite = layPatient(std::move(record), bed);
     sprite->ownRow = true;
     sprite->run(sequence(fadeIn(1s), call([scene = weak<GameScene>(), bed = sprite->weak<PatientBed>()] {
                              const auto clinic = scene.lock();
