@@ -40,8 +40,10 @@ AutoMakeGrid autoMakeGrid(std::size_t medicines) {
     grid.rows = count / 3 + (count % 3 == 0 ? 0 : 1);
     grid.height = 100.0f * static_cast<float>(grid.rows);
     const float top = std::max(grid.height - 50, 900.0f);
-    for (int j = 0; j < count; ++j)
-        grid.buttons.emplace_back(190 + 320 * (j % 3), top - 95.0f * static_cast<float>(j / 3));
+    for (int j = 0; j < count; ++j) {
+        const int row = j / 3;
+        grid.buttons.emplace_back(190 + 320 * (j % 3), top - 95.0f * static_cast<float>(row));
+    }
     return grid;
 }
 

@@ -15,7 +15,7 @@ int MixLayer::numberOfCellsInTableView(TableView&) {
 }
 
 Ptr<TableViewCell> MixLayer::tableCellAtIndex(TableView& table, int index) {
-    const auto upper = static_cast<std::size_t>(2 * index);
+    const std::size_t upper = 2 * static_cast<std::size_t>(index);
     const HerbRef lower = upper + 1 < shownHerbs.size() ? shownHerbs[upper + 1] : nullptr;
     return herbColumn(table, shownHerbs[upper], lower, handler(&MixLayer::touchEvent));
 }

@@ -185,7 +185,7 @@ Ptr<TableViewCell> CollectScene::tableCellAtIndex(TableView& table, int index) {
     }
     for (int k = 0; k < kPerRow; ++k) {
         Node* slot = cell->child(fmt::format("LAYER{}", k));
-        const auto position = static_cast<std::size_t>(index * kPerRow + k);
+        const auto position = static_cast<std::size_t>(index) * kPerRow + static_cast<std::size_t>(k);
         // A last row with fewer curios hides its empty slots.
         slot->visible(position < itemArray.size());
         slot->child<CharMapLabel>(fmt::format("COUNTING_{}", k))->text(fmt::format("{}", position + 1));

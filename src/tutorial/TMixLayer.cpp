@@ -131,7 +131,7 @@ int TMixLayer::numberOfCellsInTableView(TableView&) {
 }
 
 Ptr<TableViewCell> TMixLayer::tableCellAtIndex(TableView& herbTable, int index) {
-    const auto upper = static_cast<std::size_t>(2 * index);
+    const std::size_t upper = 2 * static_cast<std::size_t>(index);
     const HerbRef lower = upper + 1 < shownHerbs.size() ? shownHerbs[upper + 1] : nullptr;
     return herbColumn(herbTable, shownHerbs[upper], lower, handler(&TMixLayer::touchEvent));
 }
