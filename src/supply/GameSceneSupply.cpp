@@ -16,9 +16,6 @@ namespace {
 
 constexpr int kStoreOrder = 4;
 constexpr int kFieldOrder = 3;
-constexpr int kNewMedicineOrder = 11;
-/// The line of new medicines among the achievements.
-constexpr std::size_t kNewMedicineLine = 1;
 constexpr int kBirdCoins = 1;
 
 } // namespace
