@@ -119,7 +119,7 @@ TEST_F(DeskQueueTest, ARemovalAskedDuringTheTickWaitsForItsEnd) {
     GameScene& scene = openWith(1);
     const Ptr<Patient> patient = scene.nowPatient;
     bool presentAfterAsking = false;
-    scene.roomTickSteps.push_back([&] {
+    scene.roomTickSteps.emplace_back([&] {
         if (!scene.nowPatient)
             return;
         scene.removeNowpatient();

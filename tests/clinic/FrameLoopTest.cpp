@@ -181,11 +181,11 @@ TEST_F(FrameLoopTest, AFaultInTheTickIsLoggedAndTheLoopGoesOn) {
     GameScene& scene = open();
     int ticks = 0;
     int after = 0;
-    scene.roomTickSteps.push_back([&ticks] {
+    scene.roomTickSteps.emplace_back([&ticks] {
         if (++ticks == 1)
             throw std::runtime_error("the ward lost a bed");
     });
-    scene.roomTickSteps.push_back([&after] { ++after; });
+    scene.roomTickSteps.emplace_back([&after] { ++after; });
     ErrorRecorder errors;
     run(6.5);
     // Only the faulty tick skipped the steps after the fault; every later tick ran them all.

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -72,7 +73,7 @@ protected:
         ClinicTest::TearDown();
     }
 
-    void run(double seconds) { frames(static_cast<int>(seconds * 60 + 0.5)); }
+    void run(double seconds) { frames(static_cast<int>(std::lround(seconds * 60))); }
 
     /// A new patient record of `job` with `symptoms` symptoms, none cured yet.
     static Ptr<patient_item> record(int job, float hp = 90, int symptoms = 2) {

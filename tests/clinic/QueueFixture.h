@@ -5,6 +5,8 @@
 
 #include "clinic/ClinicFixture.h"
 
+#include <cmath>
+
 namespace marlovex::testing {
 
 class QueueTest : public ClinicTest {
@@ -19,7 +21,7 @@ protected:
 
     /// Runs the clinic for `seconds` in frames of a quarter second: one logic tick a frame, and a timer fires
     /// at most once a frame.
-    void run(double seconds) { frames(static_cast<int>(seconds * 4 + 0.5), 0.25); }
+    void run(double seconds) { frames(static_cast<int>(std::lround(seconds * 4)), 0.25); }
 };
 
 } // namespace marlovex::testing

@@ -40,13 +40,13 @@ public:
     int occupiedBeds() const override { return beds; }
     bool bedLock() const override { return locked; }
     void makePatientBed(patient_item& patient) override { admitted.push_back(&patient); }
-    void deskPatientToWard() override { calls.push_back("toWard"); }
-    void patientOut() override { calls.push_back("patientOut"); }
-    void paitentBedOut() override { calls.push_back("paitentBedOut"); }
+    void deskPatientToWard() override { calls.emplace_back("toWard"); }
+    void patientOut() override { calls.emplace_back("patientOut"); }
+    void paitentBedOut() override { calls.emplace_back("paitentBedOut"); }
 
     void savePopupMake(patient_item& patient, bool fromBed) override {
         noted = &patient;
-        calls.push_back(fromBed ? "note bed" : "note desk");
+        calls.emplace_back(fromBed ? "note bed" : "note desk");
     }
     void deleteDKMedicine(int no) override { db->deleteDK(no); }
     void updateMedicine(int recipeNo) override { db->deleteMedicine(recipeNo); }

@@ -75,6 +75,7 @@ TEST_F(SavedAttemptsTest, ShowsEachAttemptWithItsRightHerbs) {
             table = found;
     ASSERT_NE(table, nullptr);
     std::vector<std::string> counts;
+    counts.reserve(2);
     for (int row = 0; row < 2; ++row)
         counts.push_back(dynamic_cast<Label&>(*table->cellAtIndex(row)->child("M_COUNT")).text());
     // Newest first: the two-herb attempt has none of the recipe's herbs, the other three.
@@ -156,6 +157,7 @@ TEST(NewPopupLayout, HerbsStandCentredByTheirCount) {
     for (const Case& c : {Case{1, {0}}, Case{2, {-75, 75}}, Case{3, {0, -150, 150}}, Case{4, {-75, 75, -225, 225}},
                           Case{5, {0, -150, 150, -300, 300}}}) {
         std::vector<float> offsets;
+        offsets.reserve(static_cast<std::size_t>(c.count));
         for (int i = 0; i < c.count; ++i)
             offsets.push_back(newPopup::herbOffset(i, c.count));
         EXPECT_EQ(offsets, c.offsets) << c.count << " herbs";

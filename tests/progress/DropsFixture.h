@@ -11,6 +11,7 @@
 #include "ward/PatientBed.h"
 #include "ward/WardFixture.h"
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,7 +33,7 @@ protected:
     }
 
     /// Runs the clinic in frames of a quarter second.
-    void run(double seconds) { frames(static_cast<int>(seconds * 4 + 0.5), 0.25); }
+    void run(double seconds) { frames(static_cast<int>(std::lround(seconds * 4)), 0.25); }
 
     /// Opens the clinic, lets one patient walk up to the desk and makes it a patient of `job`.
     Patient& deskPatient(int job) {

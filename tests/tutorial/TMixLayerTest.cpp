@@ -26,6 +26,7 @@ protected:
 
     static std::vector<int> numbers(const std::vector<HerbRef>& herbs) {
         std::vector<int> result;
+        result.reserve(herbs.size());
         for (const HerbRef& herb : herbs)
             result.push_back(herb->i_no);
         return result;

@@ -105,6 +105,7 @@ protected:
         std::sort(found.begin(), found.end(),
                   [](const NodeInfo& a, const NodeInfo& b) { return a.box.top() > b.box.top(); });
         std::vector<Vec2> centres;
+        centres.reserve(found.size());
         for (const NodeInfo& node : found)
             centres.push_back(node.box.centre());
         return centres;

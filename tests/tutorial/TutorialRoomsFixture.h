@@ -32,12 +32,12 @@ public:
     KnownMedicines medicines;
 
     bool mix_okay() override {
-        calls.push_back("mix_okay");
+        calls.emplace_back("mix_okay");
         return mixAllowed;
     }
     void mix_message() override {
         ++mixMessages;
-        calls.push_back("mix_message");
+        calls.emplace_back("mix_message");
     }
     int checkPerfect(int recipeNo) override { return recipeNo == knownRecipe ? 1 : 0; }
     void makeMedicine(int recipeNo) override { calls.push_back("makeMedicine " + std::to_string(recipeNo)); }
@@ -49,10 +49,10 @@ public:
     }
 
     bool mixTag() override {
-        calls.push_back("mixTag");
+        calls.emplace_back("mixTag");
         return filterStep;
     }
-    void buy_message(bool open) override { calls.push_back(open ? "buy_message open" : "buy_message closed"); }
+    void buy_message(bool open) override { calls.emplace_back(open ? "buy_message open" : "buy_message closed"); }
     void herbRestting(int herb) override {
         restocked.push_back(herb);
         calls.push_back("herbRestting " + std::to_string(herb));
@@ -68,7 +68,7 @@ public:
     void patientDKEatOut2(int result, dkmedicine_item& medicine) override {
         calls.push_back("patientDKEatOut2 " + std::to_string(result) + " " + std::to_string(medicine.i_medicine));
     }
-    void patientOut() override { calls.push_back("patientOut"); }
+    void patientOut() override { calls.emplace_back("patientOut"); }
     void makePatientBed(patient_item& patient) override {
         calls.push_back("makePatientBed " + std::to_string(patient.p_no));
     }
