@@ -20,6 +20,7 @@ constexpr int kRoundsPerCheck = 10;
 
 std::vector<KnownRecipe> ClinicPlayer::recipeBook() {
     std::vector<KnownRecipe> book;
+    book.reserve(seed::kMedicines.size());
     for (const seed::MedicineRow& row : seed::kMedicines)
         book.push_back({row.no, row.medicine, row.level, parseIdList(row.mixherb)});
     return book;

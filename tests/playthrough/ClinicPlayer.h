@@ -60,7 +60,7 @@ struct Remedy {
     /// The recipe of the patient's named disease, known or brewed.
     static Remedy perfect(const KnownRecipe& recipe);
     /// For a disease that has no name yet: whatever cures every symptom shown and harms none of them.
-    static Remedy soothing(std::vector<int> symptoms);
+    static Remedy soothing(const std::vector<int>& symptoms);
     static bool soothes(const std::vector<int>& cures, const std::vector<int>& adverse,
                         const std::vector<int>& symptoms);
 };

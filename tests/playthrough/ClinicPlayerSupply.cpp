@@ -65,7 +65,7 @@ std::optional<NodeInfo> ClinicPlayer::bringIntoView(std::string_view view, std::
         return std::nullopt;
     const Rect box = frame->box;
     for (int attempt = 0; attempt < 20; ++attempt) {
-        const std::optional<NodeInfo> found = shownNode(name, tag);
+        std::optional<NodeInfo> found = shownNode(name, tag);
         if (!found)
             return std::nullopt;
         const Vec2 at = found->box.centre();
@@ -118,7 +118,7 @@ bool ClinicPlayer::buyHerb(int herb, int count) {
     const Rect list = store()->tableView->worldBox();
     const auto buyButton = [&]() -> std::optional<NodeInfo> {
         // A row cut off by the list's edge takes no touch there.
-        const std::optional<NodeInfo> found = shownNode("BUY", kBuyTagBase + herb);
+        std::optional<NodeInfo> found = shownNode("BUY", kBuyTagBase + herb);
         if (found && found->box.bottom > list.bottom + 10 && found->box.top() < list.top() - 10)
             return found;
         return std::nullopt;

@@ -33,7 +33,7 @@ bool Remedy::soothes(const std::vector<int>& cures, const std::vector<int>& adve
     return std::ranges::all_of(symptoms, [&](int symptom) { return has(cures, symptom) && !has(adverse, symptom); });
 }
 
-Remedy Remedy::soothing(std::vector<int> symptoms) {
+Remedy Remedy::soothing(const std::vector<int>& symptoms) {
     return {.name = "a soothing medicine",
             .mix = [symptoms](const dkmedicine_item& mix) { return soothes(mix.i_symptom, mix.i_adverse, symptoms); },
             .known =

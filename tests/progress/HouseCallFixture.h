@@ -51,7 +51,7 @@ protected:
         record->p_symptom = {1, 2};
         record->p_symptomc = {SymptomState::Shown, SymptomState::Shown};
         clinic->makePatientBed(record);
-        const Ptr<PatientBed> own = clinic->bedPatients.back();
+        Ptr<PatientBed> own = clinic->bedPatients.back();
         wait(2.6);
         return own;
     }

@@ -135,8 +135,10 @@ protected:
         openTab(Tab::Ward);
     }
 
-    /// Herbs of a recipe bought in the store and mixed in the pot.
-    void buyAndMix(const medicine_item recipe) {
+    /// Herbs of the known recipe at `index` bought in the store and mixed in the pot.
+    void buyAndMix(std::size_t index) {
+        // A copy: a medicine found while mixing grows the list that the recipe comes from.
+        const medicine_item recipe = clinic().medicines[index];
         settle();
         const int before = stored("SELECT i_have FROM MedicineTable WHERE i_no = " + std::to_string(recipe.i_no));
         openTab(Tab::Store);
@@ -254,10 +256,8 @@ TEST_F(LongRunScenario, AFewHundredPatientsLeaveMemoryAndFileAgreeingAtEveryRest
                 break;
         }
         restock();
-        if (seen % 40 == 39) {
-            const auto& known = clinic().medicines;
-            buyAndMix(known[chance() % known.size()]);
-        }
+        if (seen % 40 == 39)
+            buyAndMix(chance() % clinic().medicines.size());
         if (tendWard(chance)) {
             settle();
             continue;

@@ -13,6 +13,8 @@
 #include "supply/SupplyData.h"
 #include "ward/Discharge.h"
 
+#include <algorithm>
+
 namespace marlovex::testing {
 namespace {
 
@@ -74,10 +76,12 @@ protected:
     /// The topmost shown node that shows this picture; the test stops when there is none.
     Vec2 pictureAt(std::string_view picture, const Node& inside) {
         const std::vector<NodeInfo> nodes = game->tree();
-        for (auto info = nodes.rbegin(); info != nodes.rend(); ++info)
-            if (info->shown && info->picture == std::string(picture) && isInside(*info->node, inside))
-                return info->box.centre();
-        throw std::runtime_error(std::string(picture) + " is not on screen");
+        const auto top = std::find_if(nodes.rbegin(), nodes.rend(), [&](const NodeInfo& info) {
+            return info.shown && info.picture == std::string(picture) && isInside(*info.node, inside);
+        });
+        if (top == nodes.rend())
+            throw std::runtime_error(std::string(picture) + " is not on screen");
+        return top->box.centre();
     }
     /// A herb pulled down out of its card in the pharmacy and let go over the pot.
     void dragIntoPot(int herb) {
