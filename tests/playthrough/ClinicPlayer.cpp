@@ -1,6 +1,7 @@
 #include "ClinicPlayer.h"
 
 #include "data/IdList.h"
+#include "ward/BedRoomLayer.h"
 
 #include <algorithm>
 #include <iostream>
@@ -42,18 +43,26 @@ std::optional<int> ClinicPlayer::diseaseShown() const {
     return static_cast<int>(found - names.begin());
 }
 
-GameScene& ClinicPlayer::game() const {
+GameScene* ClinicPlayer::clinicShown() const {
     // The clinic is the running scene's layer; the settings or the collection may stand over it for a while.
     GameScene* scene = nullptr;
     if (const Scene* running = harness->director().runningScene())
         for (const Ptr<Node>& child : running->children())
             if (auto* layer = dynamic_cast<GameScene*>(child.get()))
                 scene = layer;
-    if (scene == nullptr)
-        scene = clinic();
+    return scene != nullptr ? scene : clinic();
+}
+
+GameScene& ClinicPlayer::game() const {
+    GameScene* scene = clinicShown();
     if (scene == nullptr)
         throw std::runtime_error("the clinic is not on screen");
     return *scene;
+}
+
+std::uint64_t ClinicPlayer::firstSeed() {
+    const char* seed = std::getenv("MARLOVEX_PLAYTHROUGH_SEED");
+    return seed != nullptr ? std::strtoull(seed, nullptr, 10) : 1;
 }
 
 Patientpopup* ClinicPlayer::popupShown() const {
@@ -88,7 +97,9 @@ ClinicPlayer::Holdings ClinicPlayer::inMemory() const {
     for (const medicine_item& medicine : game().medicines)
         if (medicine.i_have > 0)
             held.medicines.emplace_back(medicine.i_no, medicine.i_have);
-    held.beds = game().occupiedBeds();
+    // A village call lends the ward's beds to its patients and keeps the clinic's own count aside meanwhile.
+    const auto* ward = dynamic_cast<const BedRoomLayer*>(game().bedLayer);
+    held.beds = ward != nullptr && ward->questMode ? ward->bedCountSave : game().occupiedBeds();
     std::ranges::sort(held.herbs);
     std::ranges::sort(held.medicines);
     return held;
@@ -114,7 +125,12 @@ ClinicPlayer::Holdings ClinicPlayer::inFile() const {
 
 bool ClinicPlayer::atRest() const {
     const GameScene& scene = game();
-    if (scene.m_lock || scene.bedBusy || scene.levelUpOn || scene.questOn || scene.expanding || popupShown())
+    if (scene.m_lock || scene.bedBusy || scene.levelUpOn || scene.expanding || popupShown())
+        return false;
+    // A house call rests only while it runs undecided: not in its fades, nor on its result screen.
+    if (scene.questTransition == 1 && !scene.questSceneOn)
+        return false;
+    if (scene.questOn && (scene.questSettled || scene.questResult != 0))
         return false;
     // A coin in the air has been stored but not yet counted.
     return std::ranges::none_of(scene.children(), [&scene](const Ptr<Node>& child) {
@@ -135,6 +151,8 @@ void ClinicPlayer::checkAtRest() {
             file = inFile();
             if (memory == file) {
                 ++checks;
+                if (game().questOn)
+                    ++callChecks;
                 return;
             }
         }
@@ -168,6 +186,7 @@ void ClinicPlayer::restart() {
     Player::applyRow(kLoadTimePlayer);
     Player::u_start = StartKind::NotYet;
     launch(++nextSeed);
+    harness->watchFrames([this] { watchHouseCall(); });
     ASSERT_TRUE(harness->runUntil("SETTING", 30));
     harness->wait(1);
     hurryPatients();
@@ -175,6 +194,11 @@ void ClinicPlayer::restart() {
 }
 
 void ClinicPlayer::showTab(Tab tab) {
+    // On the gentry's or the king's call the tab bar waits, and the pharmacy and the store slide up as panels.
+    if (game().sceneCallRuns()) {
+        showPanel(tab == Tab::Pharmacy ? Panel::Pharmacy : tab == Tab::Store ? Panel::Store : Panel::None);
+        return;
+    }
     tapTab(tab);
     harness->wait(0.3);
 }
@@ -211,6 +235,11 @@ void ClinicPlayer::playRound() {
 
 void ClinicPlayer::playOnce() {
     dismissPopups();
+    // The gentry's house or the king's chamber covers the clinic until the call is over.
+    if (game().sceneCallRuns()) {
+        tendSceneCall();
+        return;
+    }
     answerVisitor();
     // The crowd slows arrivals down by itself; once the queue is short again the player speeds them up.
     if (game().waitPatients.size() <= 2)
@@ -246,9 +275,10 @@ void ClinicPlayer::playThrough(const Milestone& milestone) {
         if (milestone)
             milestone(round);
     };
-    startFirstRun();
+    startFirstRun(nextSeed);
     if (HasFatalFailure())
         return;
+    harness->watchFrames([this] { watchHouseCall(); });
     playToTheEnd(false);
     if (HasFatalFailure())
         return;
@@ -265,10 +295,10 @@ void ClinicPlayer::playThrough(const Milestone& milestone) {
         playRound();
         if (HasFatalFailure())
             return;
-        // A village call is not at rest: its patients come and go in borrowed beds until it ends.
-        if (round % kRoundsPerCheck == 0 && !game().questOn)
+        if (round % kRoundsPerCheck == 0)
             checkAtRest();
-        if (round % 100 == 0 || game().questMarkOn)
+        // The physician is away on a house call.
+        if ((round % 100 == 0 || game().questMarkOn) && !game().questOn)
             claimQuests();
         if (round % 100 == 50)
             buyBlankets();
@@ -279,7 +309,7 @@ void ClinicPlayer::playThrough(const Milestone& milestone) {
             sinceRestart = 0;
             std::cout << "round " << round << ": level " << Player::u_tear << ", step " << Player::u_back << ", gold "
                       << Player::u_gold << ", deaths " << Player::u_death << ", skill " << Player::u_medical
-                      << ", treated " << treated << ", claims " << claims << ", house calls " << houseCalls << "\n";
+                      << ", treated " << treated << ", claims " << claims << ", house calls " << callFigures() << "\n";
             reached(round);
             restart();
             if (HasFatalFailure())
