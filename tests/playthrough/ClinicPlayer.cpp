@@ -217,6 +217,10 @@ void ClinicPlayer::dismissPopups() {
             harness->wait(1);
             if (!harness->tap("BTNS"))
                 harness->back();
+        } else if (shownNode("BTNS")) {
+            // A rare title won stands over whatever the player was doing until its button is pressed.
+            harness->wait(0.5);
+            harness->tap("BTNS");
         } else if (popupShown()) {
             harness->back();
         } else {
@@ -227,6 +231,8 @@ void ClinicPlayer::dismissPopups() {
 }
 
 void ClinicPlayer::playRound() {
+    if (Player::u_title == kInspectorTitle && Player::u_back >= kRoyalStep)
+        ++royalRounds;
     const int deaths = Player::u_death;
     playOnce();
     if (Player::u_death != deaths)
@@ -235,6 +241,10 @@ void ClinicPlayer::playRound() {
 
 void ClinicPlayer::playOnce() {
     dismissPopups();
+    if (callEnded) {
+        callEnded = false;
+        checkAtRest();
+    }
     // The gentry's house or the king's chamber covers the clinic until the call is over.
     if (game().sceneCallRuns()) {
         tendSceneCall();

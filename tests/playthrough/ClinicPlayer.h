@@ -45,6 +45,10 @@ void note(fmt::format_string<Args...> format, Args&&... args) {
 constexpr int kLastLevel = 20;
 constexpr int kLastStep = 6;
 
+/// The king sends for a physician under the secret inspector's protection once the clinic has grown this far.
+constexpr int kInspectorTitle = 6;
+constexpr int kRoyalStep = 4;
+
 /// One recipe of the book, as the player has learnt it.
 struct KnownRecipe {
     int no = 0;
@@ -138,8 +142,8 @@ protected:
     bool prepareSoothing(const std::vector<int>& symptoms);
     /// Makes one dose of a known recipe in the pharmacy, paying for what is missing.
     bool autoMake(int recipeNo);
-    /// Buys the herbs not held, one of each, and brews them in the pot; true when the mix was made.
-    bool brew(const std::vector<int>& herbs);
+    /// Buys the herbs not held, `count` of each, and brews them in the pot; true when the mix was made.
+    bool brew(const std::vector<int>& herbs, int count = 1);
     /// Buys `count` of the herb in the store.
     bool buyHerb(int herb, int count);
     /// Closes whatever the game shows over the clinic: level-ups, new recipes, rare items, popups.
@@ -207,12 +211,16 @@ protected:
         CallLedger before;
     };
     CallWatch call;
+    /// A call has ended since the player last looked: the clinic it gives back is checked at rest.
+    bool callEnded = false;
     /// The reward the visitor's dialog offered for the call last accepted.
     int offeredReward = 0;
     /// House calls won and lost, by kind: the village, the gentry, the palace.
     std::array<int, 3> callsWon{};
     std::array<int, 3> callsLost{};
     int callGifts = 0;
+    /// Rounds played under the inspector's protection in a clinic grown enough for the king to send for it.
+    int royalRounds = 0;
     int callChecks = 0;
     /// The calls won and lost of each kind, as the run's figures print them.
     std::string callFigures() const;

@@ -17,6 +17,7 @@ namespace {
 
 /// Gold the player wants in hand before it takes on a call: the herbs of a few potfuls and some to spare.
 constexpr int kCallPurse = 20000;
+constexpr int kHerbsBought = 3;
 /// A won call's gift, by kind: the gentry's and the king's needle and costume; the village gives none.
 struct Gift {
     int needle;
@@ -156,13 +157,14 @@ void ClinicPlayer::tendSceneCall() {
         return;
     harness->back();
     harness->wait(0.2);
-    // Nothing at hand eases him: a potful of herbs, each for one of his symptoms, made in the side panels.
+    // Nothing at hand eases him: a potful of herbs, each for one of his symptoms, made in the side panels. A few
+    // of each are bought, as the next call's patient may have the same symptoms and little time to wait.
     const std::vector<int> herbs = easingHerbs(shown);
     int cost = 0;
     for (const int herb : herbs)
         if (herbsHeld(herb) == 0)
-            cost += std::ranges::find(seed::kHerbs, herb, &seed::HerbRow::no)->gold;
-    if (herbs.empty() || Player::u_gold < cost + kReserve || !brew(herbs)) {
+            cost += kHerbsBought * std::ranges::find(seed::kHerbs, herb, &seed::HerbRow::no)->gold;
+    if (herbs.empty() || Player::u_gold < cost + kReserve || !brew(herbs, kHerbsBought)) {
         note("  nothing to make for him");
         harness->wait(1);
         return;
@@ -210,6 +212,7 @@ void ClinicPlayer::watchHouseCall() {
     if (scene->questOn)
         return;
     call.running = false;
+    callEnded = true;
     const auto kind = static_cast<std::size_t>(std::clamp(call.kind, 0, 2));
     if (!call.result) {
         ADD_FAILURE() << "a house call of kind " << call.kind << " ended undecided";

@@ -80,9 +80,6 @@ void ClinicPlayer::claimQuests() {
 }
 
 void ClinicPlayer::wearInspectorTitle() {
-    // The king sends for a physician under the inspector's protection only once the clinic has grown enough.
-    constexpr int kInspectorTitle = 6;
-    constexpr int kRoyalStep = 4;
     const std::vector<titleItem>& titles = game().titles;
     if (Player::u_back < kRoyalStep || titles.size() <= kInspectorTitle || titles[kInspectorTitle].t_have != 1)
         return;

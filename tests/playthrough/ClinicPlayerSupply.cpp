@@ -108,8 +108,10 @@ bool ClinicPlayer::buyHerb(int herb, int count) {
     showTab(Tab::Store);
     // The herb's colour narrows the list to a few screens.
     const auto row = std::ranges::find(seed::kHerbs, herb, &seed::HerbRow::no);
-    if (row == seed::kHerbs.end() || !harness->tap(fmt::format("btn_{}", row->tag)))
+    if (row == seed::kHerbs.end() || !harness->tap(fmt::format("btn_{}", row->tag))) {
+        note("  no colour button for herb {}", herb);
         return false;
+    }
     harness->wait(0.3);
     // Down the list until the herb's row shows, and back up once its end is reached.
     std::optional<NodeInfo> buy;
@@ -147,7 +149,8 @@ bool ClinicPlayer::buyHerb(int herb, int count) {
     const int gold = Player::u_gold;
     const bool offered = harness->tap("OKAY");
     harness->wait(0.5);
-    note("   bought herb {}: offered {}, gold {} -> {}", herb, offered, gold, Player::u_gold);
+    note("   bought herb {} at {:.0f} s: offered {}, gold {} -> {}", herb, harness->time(), offered, gold,
+         Player::u_gold);
     return Player::u_gold < gold;
 }
 
@@ -181,10 +184,10 @@ std::optional<Vec2> ClinicPlayer::herbCard(int herb) {
     return std::nullopt;
 }
 
-bool ClinicPlayer::brew(const std::vector<int>& herbs) {
+bool ClinicPlayer::brew(const std::vector<int>& herbs, int count) {
     note("  brew {}", fmt::join(herbs, "/"));
     for (const int herb : herbs)
-        if (herbsHeld(herb) == 0 && !buyHerb(herb, 1))
+        if (herbsHeld(herb) == 0 && !buyHerb(herb, count))
             return false;
     showTab(Tab::Pharmacy);
     for (const int herb : herbs) {
@@ -199,7 +202,8 @@ bool ClinicPlayer::brew(const std::vector<int>& herbs) {
         harness->move(kPot);
         harness->release();
     }
-    note("   pot holds {} of {}, mixes {}", pharmacy()->potItems.size(), herbs.size(), game().dkMedicines.size());
+    note("   pot holds {} of {} at {:.0f} s, mixes {}", pharmacy()->potItems.size(), herbs.size(), harness->time(),
+         game().dkMedicines.size());
     const bool mixed = harness->tap("MIX");
     harness->wait(2);
     // The result is put away with a tap.

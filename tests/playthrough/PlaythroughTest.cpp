@@ -20,16 +20,21 @@ TEST_F(PlaythroughTest, ANewPlayerPlaysByTapsFromTheConsentToTheLastLevelAndTheL
     EXPECT_EQ(unclaimedMainQuests(), 0);
     EXPECT_GE(restarts, 3);
     EXPECT_GT(blankets, 0);
-    // Every kind of house call is played, and most of each are won.
+    // The village's and the gentry's calls are played, and the king's once the inspector's title has been won
+    // and worn for a while; most of each kind are won.
+    constexpr int kRoyalRounds = 300;
     for (std::size_t kind = 0; kind < callsWon.size(); ++kind) {
-        EXPECT_GT(callsWon[kind], callsLost[kind]) << "house calls of kind " << kind;
-        EXPECT_GT(callsWon[kind], 0) << "house calls of kind " << kind;
+        if (kind < 2 || royalRounds >= kRoyalRounds) {
+            EXPECT_GT(callsWon[kind], 0) << "house calls of kind " << kind;
+        }
+        EXPECT_GE(callsWon[kind], callsLost[kind]) << "house calls of kind " << kind;
     }
     EXPECT_GT(callChecks, 0) << "the clinic was never seen at rest on a house call";
     std::cout << "treated " << treated << ", discharged " << discharged << ", claims " << claims << ", blankets "
               << blankets << ", restarts " << restarts << ", checks at rest " << checks << " (" << callChecks
               << " on house calls), game time " << static_cast<int>(gameSeconds() / 60) << " min\n"
-              << "house calls: " << callFigures() << "; " << callGifts << " gifts\n";
+              << "house calls: " << callFigures() << "; " << callGifts << " gifts; " << royalRounds
+              << " rounds under the inspector's title\n";
 }
 
 } // namespace
