@@ -257,8 +257,9 @@ void ClinicPlayer::playOnce() {
     careForWard();
     GameScene& scene = game();
     const Ptr<Patient> patient = scene.nowPatient;
-    if (patient && patient->item && !passedOver.contains(patient->item->p_no) && openDeskPatient()) {
-        const int number = patient->item->p_no;
+    // Read before the tap: a patient who dies at the desk meanwhile leaves his record, and the next one may step up.
+    const int number = patient && patient->item ? patient->item->p_no : kNone;
+    if (number != kNone && !passedOver.contains(number) && openDeskPatient()) {
         if (tendShown([this] { return openDeskPatient(); }))
             return;
         note("  passed over {}", number);

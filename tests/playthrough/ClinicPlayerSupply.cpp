@@ -146,6 +146,11 @@ bool ClinicPlayer::buyHerb(int herb, int count) {
     harness->wait(0.3);
     for (int more = 1; more < count; ++more)
         harness->tap("RIGHT");
+    // Once a house call is decided its medicines are no longer needed.
+    if (game().questOn && game().questSettled) {
+        harness->tap("CANCEL");
+        return false;
+    }
     const int gold = Player::u_gold;
     const bool offered = harness->tap("OKAY");
     harness->wait(0.5);
