@@ -125,12 +125,26 @@ bool ClinicPlayer::buyHerb(int herb, int count) {
             return found;
         return std::nullopt;
     };
+    // The store lists its herbs by price, and those of one price by the symptom they treat.
+    const auto listedAt = [](int no) {
+        const auto found = std::ranges::find(seed::kHerbs, no, &seed::HerbRow::no);
+        return found == seed::kHerbs.end() ? std::pair{0, 0} : std::pair{found->gold, found->symptom};
+    };
+    const std::pair<int, int> wanted = listedAt(herb);
     for (int scroll = 0; scroll < 24 && !(buy = buyButton()); ++scroll) {
         std::string seen;
+        bool above = false;
+        bool below = false;
         for (const NodeInfo& node : harness->tree())
-            if (node.shown && node.name == "BUY")
+            if (node.shown && node.name == "BUY") {
                 seen += fmt::format("{} ", node.tag);
-        if (seen == lastSeen)
+                const std::pair<int, int> at = listedAt(node.tag - kBuyTagBase);
+                above = above || at < wanted;
+                below = below || at > wanted;
+            }
+        if (above != below)
+            direction = above ? 1.0f : -1.0f;
+        else if (seen == lastSeen)
             direction = -direction;
         lastSeen = seen;
         // A slow pull that stops before letting go, so that the list does not fly on.
