@@ -16,6 +16,9 @@ constexpr int kRoundsPerSession = 600;
 constexpr int kRounds = 20000;
 /// How often the stores are compared with the file.
 constexpr int kRoundsPerCheck = 10;
+/// The king's calls waited for at the end, and for how many rounds at most.
+constexpr int kPalaceCalls = 3;
+constexpr int kRoundsForTheKing = 1000;
 
 } // namespace
 
@@ -300,9 +303,16 @@ void ClinicPlayer::playThrough(const Milestone& milestone) {
     reached(0);
 
     const auto finished = [] { return Player::u_tear >= kLastLevel && Player::u_back >= kLastStep; };
+    // Under the inspector's title the king may send for the physician: a player who has just won it stays on for
+    // a few of his calls.
+    int roundsForTheKing = 0;
+    const auto kingMayCall = [this, &roundsForTheKing] {
+        return Player::u_title == kInspectorTitle && Player::u_back >= kRoyalStep &&
+               callsWon[2] + callsLost[2] < kPalaceCalls && ++roundsForTheKing <= kRoundsForTheKing;
+    };
     int sinceRestart = 0;
     int round = 0;
-    for (; round < kRounds && !(finished() && unclaimedMainQuests() == 0); ++round) {
+    for (; round < kRounds && (!(finished() && unclaimedMainQuests() == 0) || kingMayCall()); ++round) {
         playRound();
         if (HasFatalFailure())
             return;

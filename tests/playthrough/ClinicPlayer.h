@@ -140,6 +140,13 @@ protected:
     bool tendShown(const std::function<bool()>& reopen);
     /// Gets ready a medicine that soothes every one of the symptoms: a known one, or a mix of single herbs.
     bool prepareSoothing(const std::vector<int>& symptoms);
+    /// One herb for each of the symptoms, up to a potful, none of whose adverse effects strikes one of them; the
+    /// herbs held first, then the cheapest.
+    std::vector<int> easingHerbs(const std::vector<int>& symptoms) const;
+    /// The herb book's page of a herb.
+    static const seed::HerbRow& herbRow(int herb);
+    /// What buying `count` of each of the herbs not held costs.
+    int purchaseCost(const std::vector<int>& herbs, int count) const;
     /// Makes one dose of a known recipe in the pharmacy, paying for what is missing.
     bool autoMake(int recipeNo);
     /// Buys the herbs not held, `count` of each, and brews them in the pot; true when the mix was made.
@@ -184,9 +191,6 @@ protected:
     bool openSceneCallPatient();
     /// Slides the call scene's side panels as the tabs would show the pharmacy, the store or the room itself.
     void showPanel(Panel panel);
-    /// One herb for each symptom still shown, up to a potful, none of whose adverse effects strikes one of them;
-    /// the herbs held first, then the cheapest.
-    std::vector<int> easingHerbs(const std::vector<int>& shown) const;
     /// Wears the secret inspector's protection once it is won, so that the king may send for the physician.
     void wearInspectorTitle();
 
@@ -221,6 +225,7 @@ protected:
     int callGifts = 0;
     /// Rounds played under the inspector's protection in a clinic grown enough for the king to send for it.
     int royalRounds = 0;
+    /// Checks at rest made while a call ran.
     int callChecks = 0;
     /// The calls won and lost of each kind, as the run's figures print them.
     std::string callFigures() const;

@@ -116,24 +116,6 @@ void ClinicPlayer::showPanel(Panel panel) {
     harness->wait(0.8);
 }
 
-std::vector<int> ClinicPlayer::easingHerbs(const std::vector<int>& shown) const {
-    std::vector<int> herbs;
-    for (const int symptom : shown) {
-        const seed::HerbRow* best = nullptr;
-        const auto cost = [this](const seed::HerbRow& herb) { return herbsHeld(herb.no) > 0 ? 0 : herb.gold; };
-        for (const seed::HerbRow& herb : seed::kHerbs)
-            if (herb.symptom == symptom && std::ranges::find(shown, herb.adverse) == shown.end() &&
-                std::ranges::find(herbs, herb.no) == herbs.end() && (best == nullptr || cost(herb) < cost(*best)))
-                best = &herb;
-        if (best != nullptr)
-            herbs.push_back(best->no);
-        if (herbs.size() == kPotSlots)
-            break;
-    }
-    std::ranges::sort(herbs);
-    return herbs;
-}
-
 void ClinicPlayer::tendSceneCall() {
     GameScene& scene = game();
     const Ptr<PatientBed> patient = scene.questBed;
@@ -160,11 +142,7 @@ void ClinicPlayer::tendSceneCall() {
     // Nothing at hand eases him: a potful of herbs, each for one of his symptoms, made in the side panels. A few
     // of each are bought, as the next call's patient may have the same symptoms and little time to wait.
     const std::vector<int> herbs = easingHerbs(shown);
-    int cost = 0;
-    for (const int herb : herbs)
-        if (herbsHeld(herb) == 0)
-            cost += kHerbsBought * std::ranges::find(seed::kHerbs, herb, &seed::HerbRow::no)->gold;
-    if (herbs.empty() || Player::u_gold < cost + kReserve || !brew(herbs, kHerbsBought)) {
+    if (herbs.empty() || Player::u_gold < purchaseCost(herbs, kHerbsBought) + kReserve || !brew(herbs, kHerbsBought)) {
         note("  nothing to make for him");
         harness->wait(1);
         return;

@@ -13,6 +13,7 @@
 #include <fmt/ranges.h>
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace marlovex::testing {
 
@@ -31,23 +32,51 @@ bool ClinicPlayer::prepareSoothing(const std::vector<int>& symptoms) {
     for (const medicine_item& known : game().medicines)
         if (remedy.known(known))
             return known.i_have > 0 || (Player::u_gold >= kReserve * 4 && autoMake(known.i_no));
-    // One herb for each symptom, none of whose adverse effects strikes the patient, the cheapest first.
+    // One herb for each symptom, none of whose adverse effects strikes the patient.
+    const std::vector<int> herbs = easingHerbs(symptoms);
+    const bool everyOne = std::ranges::all_of(symptoms, [&herbs](int symptom) {
+        return std::ranges::any_of(herbs, [symptom](int herb) { return herbRow(herb).symptom == symptom; });
+    });
+    return everyOne && Player::u_gold >= purchaseCost(herbs, 1) + kReserve && brew(herbs) &&
+           std::ranges::any_of(game().dkMedicines, [&](const dkmedicine_item& mix) { return remedy.mix(mix); });
+}
+
+const seed::HerbRow& ClinicPlayer::herbRow(int herb) {
+    const auto found = std::ranges::find(seed::kHerbs, herb, &seed::HerbRow::no);
+    if (found == seed::kHerbs.end())
+        throw std::out_of_range(fmt::format("no herb {} in the book", herb));
+    return *found;
+}
+
+std::vector<int> ClinicPlayer::easingHerbs(const std::vector<int>& symptoms) const {
+    const auto cost = [this](const seed::HerbRow& herb) { return herbsHeld(herb.no) > 0 ? 0 : herb.gold; };
     std::vector<int> herbs;
-    int cost = 0;
+    std::vector<int> eased;
     for (const int symptom : symptoms) {
+        if (herbs.size() == kPotSlots)
+            break;
+        if (std::ranges::find(eased, symptom) != eased.end())
+            continue;
         const seed::HerbRow* best = nullptr;
         for (const seed::HerbRow& herb : seed::kHerbs)
             if (herb.symptom == symptom && std::ranges::find(symptoms, herb.adverse) == symptoms.end() &&
-                std::ranges::find(herbs, herb.no) == herbs.end() && (best == nullptr || herb.gold < best->gold))
+                (best == nullptr || cost(herb) < cost(*best)))
                 best = &herb;
-        if (best == nullptr)
-            return false;
-        herbs.push_back(best->no);
-        cost += best->gold;
+        if (best != nullptr) {
+            herbs.push_back(best->no);
+            eased.push_back(symptom);
+        }
     }
     std::ranges::sort(herbs);
-    return Player::u_gold >= cost + kReserve && brew(herbs) &&
-           std::ranges::any_of(game().dkMedicines, [&](const dkmedicine_item& mix) { return remedy.mix(mix); });
+    return herbs;
+}
+
+int ClinicPlayer::purchaseCost(const std::vector<int>& herbs, int count) const {
+    int cost = 0;
+    for (const int herb : herbs)
+        if (herbsHeld(herb) == 0)
+            cost += count * herbRow(herb).gold;
+    return cost;
 }
 
 void ClinicPlayer::pull(Vec2 from, Vec2 by) {

@@ -27,7 +27,9 @@ TEST_F(PlaythroughTest, ANewPlayerPlaysByTapsFromTheConsentToTheLastLevelAndTheL
         if (kind < 2 || royalRounds >= kRoyalRounds) {
             EXPECT_GT(callsWon[kind], 0) << "house calls of kind " << kind;
         }
-        EXPECT_GE(callsWon[kind], callsLost[kind]) << "house calls of kind " << kind;
+        if (callsWon[kind] + callsLost[kind] > 0) {
+            EXPECT_GT(callsWon[kind], callsLost[kind]) << "house calls of kind " << kind;
+        }
     }
     EXPECT_GT(callChecks, 0) << "the clinic was never seen at rest on a house call";
     std::cout << "treated " << treated << ", discharged " << discharged << ", claims " << claims << ", blankets "
