@@ -303,12 +303,16 @@ void ClinicPlayer::playThrough(const Milestone& milestone) {
     reached(0);
 
     const auto finished = [] { return Player::u_tear >= kLastLevel && Player::u_back >= kLastStep; };
-    // Under the inspector's title the king may send for the physician: a player who has just won it stays on for
-    // a few of his calls.
+    // Under the inspector's title the king may send for the physician: a player who has won it, or has cured half
+    // the inspectors it asks for, stays on a while for a few of the king's calls.
     int roundsForTheKing = 0;
     const auto kingMayCall = [this, &roundsForTheKing] {
-        return Player::u_title == kInspectorTitle && Player::u_back >= kRoyalStep &&
-               callsWon[2] + callsLost[2] < kPalaceCalls && ++roundsForTheKing <= kRoundsForTheKing;
+        const std::vector<titleItem>& titles = game().titles;
+        if (titles.size() <= kInspectorTitle || Player::u_back < kRoyalStep ||
+            callsWon[2] + callsLost[2] >= kPalaceCalls || ++roundsForTheKing > kRoundsForTheKing)
+            return false;
+        const titleItem& inspector = titles[kInspectorTitle];
+        return inspector.t_have == 1 || inspector.t_count * 2 >= inspector.t_limit;
     };
     int sinceRestart = 0;
     int round = 0;
