@@ -71,7 +71,7 @@ struct Remedy {
                         const std::vector<int>& symptoms);
     /// For a patient who is cured a few symptoms at a time: whatever cures `most` of the symptoms still shown and
     /// harms none of them.
-    static Remedy easing(std::vector<int> shown, int most);
+    static Remedy easing(const std::vector<int>& shown, int most);
     /// How many of the symptoms still shown the medicine cures; 0 when any of its adverse effects strikes one.
     static int eases(const std::vector<int>& cures, const std::vector<int>& adverse, const std::vector<int>& shown);
 };

@@ -48,7 +48,7 @@ int Remedy::eases(const std::vector<int>& cures, const std::vector<int>& adverse
         shown, [&cures](int symptom) { return std::ranges::find(cures, symptom) != cures.end(); }));
 }
 
-Remedy Remedy::easing(std::vector<int> shown, int most) {
+Remedy Remedy::easing(const std::vector<int>& shown, int most) {
     return {
         .name = fmt::format("a medicine for {} of the symptoms", most),
         .mix = [shown, most](const dkmedicine_item& mix) { return eases(mix.i_symptom, mix.i_adverse, shown) == most; },
