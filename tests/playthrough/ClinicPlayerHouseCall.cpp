@@ -17,6 +17,7 @@ namespace {
 
 /// Gold the player wants in hand before it takes on a call: the herbs of a few potfuls and some to spare.
 constexpr int kCallPurse = 20000;
+/// Herbs bought at a time on a call: the next patient may have the same symptoms and little time to wait.
 constexpr int kHerbsBought = 3;
 /// A won call's gift, by kind: the gentry's and the king's needle and costume; the village gives none.
 struct Gift {
@@ -132,6 +133,10 @@ void ClinicPlayer::tendSceneCall() {
         return;
     }
     const Patientpopup* popup = popupShown();
+    if (popup->nowItem == nullptr) {
+        harness->back();
+        return;
+    }
     const std::vector<int> shown = symptomsShown(*popup->nowItem);
     note("{:.0f} s: house call of kind {}, health {:.0f}, symptoms {}", harness->time(), scene.questKind,
          popup->nowItem->p_hp, fmt::join(shown, "/"));
@@ -139,8 +144,7 @@ void ClinicPlayer::tendSceneCall() {
         return;
     harness->back();
     harness->wait(0.2);
-    // Nothing at hand eases him: a potful of herbs, each for one of his symptoms, made in the side panels. A few
-    // of each are bought, as the next call's patient may have the same symptoms and little time to wait.
+    // Nothing at hand eases him: a potful of herbs, each for one of his symptoms, made in the side panels.
     const std::vector<int> herbs = easingHerbs(shown);
     if (herbs.empty() || Player::u_gold < purchaseCost(herbs, kHerbsBought) + kReserve || !brew(herbs, kHerbsBought)) {
         note("  nothing to make for him");
