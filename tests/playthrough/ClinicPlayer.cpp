@@ -1,6 +1,7 @@
 #include "ClinicPlayer.h"
 
 #include "data/IdList.h"
+#include "ward/BedRoomLayer.h"
 
 #include <algorithm>
 #include <iostream>
@@ -15,6 +16,9 @@ constexpr int kRoundsPerSession = 600;
 constexpr int kRounds = 20000;
 /// How often the stores are compared with the file.
 constexpr int kRoundsPerCheck = 10;
+/// The king's calls waited for at the end, and for how many rounds at most.
+constexpr int kPalaceCalls = 3;
+constexpr int kRoundsForTheKing = 1000;
 
 } // namespace
 
@@ -43,18 +47,26 @@ std::optional<int> ClinicPlayer::diseaseShown() const {
     return static_cast<int>(found - names.begin());
 }
 
-GameScene& ClinicPlayer::game() const {
+GameScene* ClinicPlayer::clinicShown() const {
     // The clinic is the running scene's layer; the settings or the collection may stand over it for a while.
     GameScene* scene = nullptr;
     if (const Scene* running = harness->director().runningScene())
         for (const Ptr<Node>& child : running->children())
             if (auto* layer = dynamic_cast<GameScene*>(child.get()))
                 scene = layer;
-    if (scene == nullptr)
-        scene = clinic();
+    return scene != nullptr ? scene : clinic();
+}
+
+GameScene& ClinicPlayer::game() const {
+    GameScene* scene = clinicShown();
     if (scene == nullptr)
         throw std::runtime_error("the clinic is not on screen");
     return *scene;
+}
+
+std::uint64_t ClinicPlayer::firstSeed() {
+    const char* seed = std::getenv("MARLOVEX_PLAYTHROUGH_SEED");
+    return seed != nullptr ? std::strtoull(seed, nullptr, 10) : 1;
 }
 
 Patientpopup* ClinicPlayer::popupShown() const {
@@ -89,7 +101,9 @@ ClinicPlayer::Holdings ClinicPlayer::inMemory() const {
     for (const medicine_item& medicine : game().medicines)
         if (medicine.i_have > 0)
             held.medicines.emplace_back(medicine.i_no, medicine.i_have);
-    held.beds = game().occupiedBeds();
+    // A village call lends the ward's beds to its patients and keeps the clinic's own count aside meanwhile.
+    const auto* ward = dynamic_cast<const BedRoomLayer*>(game().bedLayer);
+    held.beds = ward != nullptr && ward->questMode ? ward->bedCountSave : game().occupiedBeds();
     std::ranges::sort(held.herbs);
     std::ranges::sort(held.medicines);
     return held;
@@ -115,7 +129,12 @@ ClinicPlayer::Holdings ClinicPlayer::inFile() const {
 
 bool ClinicPlayer::atRest() const {
     const GameScene& scene = game();
-    if (scene.m_lock || scene.bedBusy || scene.levelUpOn || scene.questOn || scene.expanding || popupShown())
+    if (scene.m_lock || scene.bedBusy || scene.levelUpOn || scene.expanding || popupShown())
+        return false;
+    // A house call rests only while it runs undecided: not in its fades, nor on its result screen.
+    if (scene.questTransition == 1 && !scene.questSceneOn)
+        return false;
+    if (scene.questOn && (scene.questSettled || scene.questResult != 0))
         return false;
     // A coin in the air has been stored but not yet counted.
     return std::ranges::none_of(scene.children(), [&scene](const Ptr<Node>& child) {
@@ -136,6 +155,8 @@ void ClinicPlayer::checkAtRest() {
             file = inFile();
             if (memory == file) {
                 ++checks;
+                if (game().questOn)
+                    ++callChecks;
                 return;
             }
         }
@@ -169,6 +190,7 @@ void ClinicPlayer::restart() {
     Player::applyRow(kLoadTimePlayer);
     Player::u_start = StartKind::NotYet;
     launch(++nextSeed);
+    harness->watchFrames([this] { watchHouseCall(); });
     ASSERT_TRUE(harness->runUntil("SETTING", 30));
     harness->wait(1);
     hurryPatients();
@@ -176,6 +198,11 @@ void ClinicPlayer::restart() {
 }
 
 void ClinicPlayer::showTab(Tab tab) {
+    // On the gentry's or the king's call the tab bar waits, and the pharmacy and the store slide up as panels.
+    if (game().sceneCallRuns()) {
+        showPanel(tab == Tab::Pharmacy ? Panel::Pharmacy : tab == Tab::Store ? Panel::Store : Panel::None);
+        return;
+    }
     tapTab(tab);
     harness->wait(0.3);
 }
@@ -194,6 +221,10 @@ void ClinicPlayer::dismissPopups() {
             harness->wait(1);
             if (!harness->tap("BTNS"))
                 harness->back();
+        } else if (shownNode("BTNS")) {
+            // A rare title won stands over whatever the player was doing until its button is pressed.
+            harness->wait(0.5);
+            harness->tap("BTNS");
         } else if (popupShown()) {
             harness->back();
         } else {
@@ -204,6 +235,8 @@ void ClinicPlayer::dismissPopups() {
 }
 
 void ClinicPlayer::playRound() {
+    if (Player::u_title == kInspectorTitle && Player::u_back >= kRoyalStep)
+        ++royalRounds;
     const int deaths = Player::u_death;
     playOnce();
     if (Player::u_death != deaths)
@@ -212,6 +245,15 @@ void ClinicPlayer::playRound() {
 
 void ClinicPlayer::playOnce() {
     dismissPopups();
+    if (callEnded) {
+        callEnded = false;
+        checkAtRest();
+    }
+    // The gentry's house or the king's chamber covers the clinic until the call is over.
+    if (game().sceneCallRuns()) {
+        tendSceneCall();
+        return;
+    }
     answerVisitor();
     // The crowd slows arrivals down by itself; once the queue is short again the player speeds them up.
     if (game().waitPatients.size() <= 2)
@@ -219,8 +261,9 @@ void ClinicPlayer::playOnce() {
     careForWard();
     GameScene& scene = game();
     const Ptr<Patient> patient = scene.nowPatient;
-    if (patient && patient->item && !passedOver.contains(patient->item->p_no) && openDeskPatient()) {
-        const int number = patient->item->p_no;
+    // Read before the tap: a patient who dies at the desk meanwhile leaves his record, and the next one may step up.
+    const int number = patient && patient->item ? patient->item->p_no : kNone;
+    if (number != kNone && !passedOver.contains(number) && openDeskPatient()) {
         if (tendShown([this] { return openDeskPatient(); }))
             return;
         note("  passed over {}", number);
@@ -247,9 +290,10 @@ void ClinicPlayer::playThrough(const Milestone& milestone) {
         if (milestone)
             milestone(round);
     };
-    startFirstRun();
+    startFirstRun(nextSeed);
     if (HasFatalFailure())
         return;
+    harness->watchFrames([this] { watchHouseCall(); });
     playToTheEnd(false);
     if (HasFatalFailure())
         return;
@@ -260,16 +304,27 @@ void ClinicPlayer::playThrough(const Milestone& milestone) {
     reached(0);
 
     const auto finished = [] { return Player::u_tear >= kLastLevel && Player::u_back >= kLastStep; };
+    // Under the inspector's title the king may send for the physician: a player who has won it, or has cured half
+    // the inspectors it asks for, stays on a while for a few of the king's calls.
+    int roundsForTheKing = 0;
+    const auto kingMayCall = [this, &roundsForTheKing] {
+        const std::vector<titleItem>& titles = game().titles;
+        if (titles.size() <= kInspectorTitle || Player::u_back < kRoyalStep ||
+            callsWon[2] + callsLost[2] >= kPalaceCalls || ++roundsForTheKing > kRoundsForTheKing)
+            return false;
+        const titleItem& inspector = titles[kInspectorTitle];
+        return inspector.t_have == 1 || inspector.t_count * 2 >= inspector.t_limit;
+    };
     int sinceRestart = 0;
     int round = 0;
-    for (; round < kRounds && !(finished() && unclaimedMainQuests() == 0); ++round) {
+    for (; round < kRounds && (!(finished() && unclaimedMainQuests() == 0) || kingMayCall()); ++round) {
         playRound();
         if (HasFatalFailure())
             return;
-        // A village call is not at rest: its patients come and go in borrowed beds until it ends.
-        if (round % kRoundsPerCheck == 0 && !game().questOn)
+        if (round % kRoundsPerCheck == 0)
             checkAtRest();
-        if (round % 100 == 0 || game().questMarkOn)
+        // The physician is away on a house call.
+        if ((round % 100 == 0 || game().questMarkOn) && !game().questOn)
             claimQuests();
         if (round % 100 == 50)
             buyBlankets();
@@ -280,7 +335,7 @@ void ClinicPlayer::playThrough(const Milestone& milestone) {
             sinceRestart = 0;
             std::cout << "round " << round << ": level " << Player::u_tear << ", step " << Player::u_back << ", gold "
                       << Player::u_gold << ", deaths " << Player::u_death << ", skill " << Player::u_medical
-                      << ", treated " << treated << ", claims " << claims << ", house calls " << houseCalls << "\n";
+                      << ", treated " << treated << ", claims " << claims << ", house calls " << callFigures() << "\n";
             reached(round);
             restart();
             if (HasFatalFailure())

@@ -15,12 +15,14 @@
 #include "data/seedMedicines.h"
 #include "engine/base/Log.h"
 #include "pharmacy/MixLayer.h"
+#include "progress/QuestScene.h"
 #include "supply/StoreLayer.h"
 #include "ui/HerbCell.h"
 #include "ward/PatientBed.h"
 
 #include <fmt/format.h>
 
+#include <array>
 #include <cstdlib>
 #include <functional>
 #include <iostream>
@@ -43,6 +45,10 @@ void note(fmt::format_string<Args...> format, Args&&... args) {
 constexpr int kLastLevel = 20;
 constexpr int kLastStep = 6;
 
+/// The king sends for a physician under the secret inspector's protection once the clinic has grown this far.
+constexpr int kInspectorTitle = 6;
+constexpr int kRoyalStep = 4;
+
 /// One recipe of the book, as the player has learnt it.
 struct KnownRecipe {
     int no = 0;
@@ -63,6 +69,11 @@ struct Remedy {
     static Remedy soothing(const std::vector<int>& symptoms);
     static bool soothes(const std::vector<int>& cures, const std::vector<int>& adverse,
                         const std::vector<int>& symptoms);
+    /// For a patient who is cured a few symptoms at a time: whatever cures `most` of the symptoms still shown and
+    /// harms none of them.
+    static Remedy easing(const std::vector<int>& shown, int most);
+    /// How many of the symptoms still shown the medicine cures; 0 when any of its adverse effects strikes one.
+    static int eases(const std::vector<int>& cures, const std::vector<int>& adverse, const std::vector<int>& shown);
 };
 
 class ClinicPlayer : public TutorialPlayer {
@@ -108,8 +119,9 @@ protected:
     // ---- acts ---------------------------------------------------------------------------------------------------
     /// Restarts the game on the same save file, as a player who closes and opens it again.
     void restart();
-    /// The seed of the next launch: each run of the game rolls afresh.
-    std::uint64_t nextSeed = 1;
+    /// The seed of the next launch: each run of the game rolls afresh. MARLOVEX_PLAYTHROUGH_SEED sets the first.
+    std::uint64_t nextSeed = firstSeed();
+    static std::uint64_t firstSeed();
     /// Taps the desk patient if it waits to be examined; true when the consultation opened.
     bool openDeskPatient();
     /// Gives the patient shown the first medicine of its lists that the remedy takes; true when one was given.
@@ -128,10 +140,17 @@ protected:
     bool tendShown(const std::function<bool()>& reopen);
     /// Gets ready a medicine that soothes every one of the symptoms: a known one, or a mix of single herbs.
     bool prepareSoothing(const std::vector<int>& symptoms);
+    /// One herb for each of the symptoms, up to a potful, none of whose adverse effects strikes one of them; the
+    /// herbs held first, then the cheapest.
+    std::vector<int> easingHerbs(const std::vector<int>& symptoms) const;
+    /// The herb book's page of a herb.
+    static const seed::HerbRow& herbRow(int herb);
+    /// What buying `count` of each of the herbs not held costs.
+    int purchaseCost(const std::vector<int>& herbs, int count) const;
     /// Makes one dose of a known recipe in the pharmacy, paying for what is missing.
     bool autoMake(int recipeNo);
-    /// Buys the herbs not held, one of each, and brews them in the pot; true when the mix was made.
-    bool brew(const std::vector<int>& herbs);
+    /// Buys the herbs not held, `count` of each, and brews them in the pot; true when the mix was made.
+    bool brew(const std::vector<int>& herbs, int count = 1);
     /// Buys `count` of the herb in the store.
     bool buyHerb(int herb, int count);
     /// Closes whatever the game shows over the clinic: level-ups, new recipes, rare items, popups.
@@ -163,8 +182,53 @@ protected:
     /// Claims every quest done in the profile's panel and grows the clinic when it may.
     void claimQuests();
 
-    /// Asks a waiting visitor in and answers: a village call is accepted, the others refused.
+    // ---- house calls --------------------------------------------------------------------------------------------
+    /// Asks a waiting visitor in and accepts the call while the purse can pay for the medicines it may need.
     void answerVisitor();
+    /// One step of the gentry's or the king's call: a dose that eases him, or a medicine made for him first.
+    void tendSceneCall();
+    /// Taps the patient of the call's scene; true when his consultation opened.
+    bool openSceneCallPatient();
+    /// Slides the call scene's side panels as the tabs would show the pharmacy, the store or the room itself.
+    void showPanel(Panel panel);
+    /// Wears the secret inspector's protection once it is won, so that the king may send for the physician.
+    void wearInspectorTitle();
+
+    /// What the file holds that the end of a house call changes.
+    struct CallLedger {
+        int gold = 0;
+        /// Progress of the clinic step's house-call main quest; 0 at the steps that have none.
+        int mainQuest = 0;
+        std::vector<int> needles;
+        std::vector<int> costumes;
+    };
+    CallLedger callLedger() const;
+    /// Heard after every frame: notes a call's kind and its decision, and checks at its end that the file holds
+    /// its result: the reward and the main quest's step for a win, and no more than the kind's gift.
+    void watchHouseCall();
+    struct CallWatch {
+        bool running = false;
+        int kind = 0;
+        int reward = 0;
+        int step = 0;
+        std::optional<int> result;
+        CallLedger before;
+    };
+    CallWatch call;
+    /// A call has ended since the player last looked: the clinic it gives back is checked at rest.
+    bool callEnded = false;
+    /// The reward the visitor's dialog offered for the call last accepted.
+    int offeredReward = 0;
+    /// House calls won and lost, by kind: the village, the gentry, the palace.
+    std::array<int, 3> callsWon{};
+    std::array<int, 3> callsLost{};
+    int callGifts = 0;
+    /// Rounds played under the inspector's protection in a clinic grown enough for the king to send for it.
+    int royalRounds = 0;
+    /// Checks at rest made while a call ran.
+    int callChecks = 0;
+    /// The calls won and lost of each kind, as the run's figures print them.
+    std::string callFigures() const;
 
     /// Buys the next blanket for one free bed, with gold to spare.
     void buyBlankets();
@@ -178,6 +242,8 @@ protected:
     void playOnce();
 
     GameScene& game() const;
+    /// The clinic on screen, if it is.
+    GameScene* clinicShown() const;
     Patientpopup* popupShown() const;
     MixLayer* pharmacy() const;
     StoreLayer* store() const;
@@ -192,7 +258,6 @@ protected:
     int treated = 0;
     int discharged = 0;
     int claims = 0;
-    int houseCalls = 0;
     int blankets = 0;
     std::uint64_t frames = 0;
     int checks = 0;

@@ -1,10 +1,9 @@
-// The player's dealings beyond the patients: the speed of arrivals, the profile's quests and the clinic's growth,
-// and the visitors who ask for house calls.
+// The player's dealings beyond the patients: the speed of arrivals, the profile's quests, titles and the clinic's
+// growth.
 
 #include "ClinicPlayer.h"
 
-#include "clinic/Visitor.h"
-#include "progress/Qman.h"
+#include "data/seed.h"
 
 namespace marlovex::testing {
 
@@ -28,6 +27,7 @@ bool ClinicPlayer::openProfile() {
 void ClinicPlayer::claimQuests() {
     if (!openProfile())
         return;
+    wearInspectorTitle();
     const std::optional<NodeInfo> list = shownNode("QUESTLIST");
     if (!list) {
         harness->back();
@@ -79,27 +79,27 @@ void ClinicPlayer::claimQuests() {
     }
 }
 
-void ClinicPlayer::answerVisitor() {
-    GameScene& scene = game();
-    if (!scene.qman || scene.questOn || !visitorAnswers(scene.qman->state) || scene.questDialog == nullptr)
+void ClinicPlayer::wearInspectorTitle() {
+    const std::vector<titleItem>& titles = game().titles;
+    if (Player::u_back < kRoyalStep || titles.size() <= kInspectorTitle || titles[kInspectorTitle].t_have != 1)
         return;
-    // The visitor is asked in from the ward, where the village's patients will lie.
-    showTab(Tab::Ward);
-    // The visitor may have walked off meanwhile.
-    if (!scene.qman)
-        return;
-    tapNode(*scene.qman);
-    harness->wait(0.3);
-    if (!scene.questDialog->isVisible() || !scene.qman)
-        return;
-    // The village's patients lie in the ward, where the player tends them as its own; the gentry's and the
-    // king's houses are left to others.
-    const bool village = scene.qman->kind == 0;
-    note("  visitor of kind {}: {}", scene.qman->kind, village ? "accepted" : "refused");
-    harness->tap(village ? "OKAY" : "CANCEL");
-    harness->wait(village ? 4 : 0.5);
-    if (village)
-        ++houseCalls;
+    const std::string_view wanted = seed::kTitles[kInspectorTitle].name;
+    // The plate shows the titles won in their order; a swipe to the left brings the next one.
+    for (int swipe = 0; swipe < static_cast<int>(titles.size()); ++swipe) {
+        const std::optional<NodeInfo> plate = shownNode("BTITLE");
+        const std::optional<NodeInfo> worn = shownNode("MTITLE");
+        if (!plate || !worn || !worn->text || *worn->text == wanted)
+            return;
+        const auto shown = std::ranges::find(seed::kTitles, *worn->text, &seed::TitleRow::name);
+        const float direction = shown != seed::kTitles.end() && shown->no > kInspectorTitle ? 1.0f : -1.0f;
+        const Vec2 from = plate->box.centre();
+        harness->press(from);
+        for (int step = 1; step <= 6; ++step)
+            harness->move(from + Vec2(direction * 40.0f * static_cast<float>(step), 0));
+        harness->release();
+        harness->wait(0.6);
+        note("  title {}", Player::u_title);
+    }
 }
 
 } // namespace marlovex::testing

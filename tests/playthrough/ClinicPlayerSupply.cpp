@@ -13,6 +13,7 @@
 #include <fmt/ranges.h>
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace marlovex::testing {
 
@@ -31,23 +32,51 @@ bool ClinicPlayer::prepareSoothing(const std::vector<int>& symptoms) {
     for (const medicine_item& known : game().medicines)
         if (remedy.known(known))
             return known.i_have > 0 || (Player::u_gold >= kReserve * 4 && autoMake(known.i_no));
-    // One herb for each symptom, none of whose adverse effects strikes the patient, the cheapest first.
+    // One herb for each symptom, none of whose adverse effects strikes the patient.
+    const std::vector<int> herbs = easingHerbs(symptoms);
+    const bool everyOne = std::ranges::all_of(symptoms, [&herbs](int symptom) {
+        return std::ranges::any_of(herbs, [symptom](int herb) { return herbRow(herb).symptom == symptom; });
+    });
+    return everyOne && Player::u_gold >= purchaseCost(herbs, 1) + kReserve && brew(herbs) &&
+           std::ranges::any_of(game().dkMedicines, [&](const dkmedicine_item& mix) { return remedy.mix(mix); });
+}
+
+const seed::HerbRow& ClinicPlayer::herbRow(int herb) {
+    const auto found = std::ranges::find(seed::kHerbs, herb, &seed::HerbRow::no);
+    if (found == seed::kHerbs.end())
+        throw std::out_of_range(fmt::format("no herb {} in the book", herb));
+    return *found;
+}
+
+std::vector<int> ClinicPlayer::easingHerbs(const std::vector<int>& symptoms) const {
+    const auto cost = [this](const seed::HerbRow& herb) { return herbsHeld(herb.no) > 0 ? 0 : herb.gold; };
     std::vector<int> herbs;
-    int cost = 0;
+    std::vector<int> eased;
     for (const int symptom : symptoms) {
+        if (herbs.size() == kPotSlots)
+            break;
+        if (std::ranges::find(eased, symptom) != eased.end())
+            continue;
         const seed::HerbRow* best = nullptr;
         for (const seed::HerbRow& herb : seed::kHerbs)
             if (herb.symptom == symptom && std::ranges::find(symptoms, herb.adverse) == symptoms.end() &&
-                std::ranges::find(herbs, herb.no) == herbs.end() && (best == nullptr || herb.gold < best->gold))
+                (best == nullptr || cost(herb) < cost(*best)))
                 best = &herb;
-        if (best == nullptr)
-            return false;
-        herbs.push_back(best->no);
-        cost += best->gold;
+        if (best != nullptr) {
+            herbs.push_back(best->no);
+            eased.push_back(symptom);
+        }
     }
     std::ranges::sort(herbs);
-    return Player::u_gold >= cost + kReserve && brew(herbs) &&
-           std::ranges::any_of(game().dkMedicines, [&](const dkmedicine_item& mix) { return remedy.mix(mix); });
+    return herbs;
+}
+
+int ClinicPlayer::purchaseCost(const std::vector<int>& herbs, int count) const {
+    int cost = 0;
+    for (const int herb : herbs)
+        if (herbsHeld(herb) == 0)
+            cost += count * herbRow(herb).gold;
+    return cost;
 }
 
 void ClinicPlayer::pull(Vec2 from, Vec2 by) {
@@ -108,8 +137,10 @@ bool ClinicPlayer::buyHerb(int herb, int count) {
     showTab(Tab::Store);
     // The herb's colour narrows the list to a few screens.
     const auto row = std::ranges::find(seed::kHerbs, herb, &seed::HerbRow::no);
-    if (row == seed::kHerbs.end() || !harness->tap(fmt::format("btn_{}", row->tag)))
+    if (row == seed::kHerbs.end() || !harness->tap(fmt::format("btn_{}", row->tag))) {
+        note("  no colour button for herb {}", herb);
         return false;
+    }
     harness->wait(0.3);
     // Down the list until the herb's row shows, and back up once its end is reached.
     std::optional<NodeInfo> buy;
@@ -123,12 +154,26 @@ bool ClinicPlayer::buyHerb(int herb, int count) {
             return found;
         return std::nullopt;
     };
+    // The store lists its herbs by price, and those of one price by the symptom they treat.
+    const auto listedAt = [](int no) {
+        const auto found = std::ranges::find(seed::kHerbs, no, &seed::HerbRow::no);
+        return found == seed::kHerbs.end() ? std::pair{0, 0} : std::pair{found->gold, found->symptom};
+    };
+    const std::pair<int, int> wanted = listedAt(herb);
     for (int scroll = 0; scroll < 24 && !(buy = buyButton()); ++scroll) {
         std::string seen;
+        bool above = false;
+        bool below = false;
         for (const NodeInfo& node : harness->tree())
-            if (node.shown && node.name == "BUY")
+            if (node.shown && node.name == "BUY") {
                 seen += fmt::format("{} ", node.tag);
-        if (seen == lastSeen)
+                const std::pair<int, int> at = listedAt(node.tag - kBuyTagBase);
+                above = above || at < wanted;
+                below = below || at > wanted;
+            }
+        if (above != below)
+            direction = above ? 1.0f : -1.0f;
+        else if (seen == lastSeen)
             direction = -direction;
         lastSeen = seen;
         // A slow pull that stops before letting go, so that the list does not fly on.
@@ -144,10 +189,16 @@ bool ClinicPlayer::buyHerb(int herb, int count) {
     harness->wait(0.3);
     for (int more = 1; more < count; ++more)
         harness->tap("RIGHT");
+    // Once a house call is decided its medicines are no longer needed.
+    if (game().questOn && game().questSettled) {
+        harness->tap("CANCEL");
+        return false;
+    }
     const int gold = Player::u_gold;
     const bool offered = harness->tap("OKAY");
     harness->wait(0.5);
-    note("   bought herb {}: offered {}, gold {} -> {}", herb, offered, gold, Player::u_gold);
+    note("   bought herb {} at {:.0f} s: offered {}, gold {} -> {}", herb, harness->time(), offered, gold,
+         Player::u_gold);
     return Player::u_gold < gold;
 }
 
@@ -181,10 +232,10 @@ std::optional<Vec2> ClinicPlayer::herbCard(int herb) {
     return std::nullopt;
 }
 
-bool ClinicPlayer::brew(const std::vector<int>& herbs) {
+bool ClinicPlayer::brew(const std::vector<int>& herbs, int count) {
     note("  brew {}", fmt::join(herbs, "/"));
     for (const int herb : herbs)
-        if (herbsHeld(herb) == 0 && !buyHerb(herb, 1))
+        if (herbsHeld(herb) == 0 && !buyHerb(herb, count))
             return false;
     showTab(Tab::Pharmacy);
     for (const int herb : herbs) {
@@ -199,7 +250,8 @@ bool ClinicPlayer::brew(const std::vector<int>& herbs) {
         harness->move(kPot);
         harness->release();
     }
-    note("   pot holds {} of {}, mixes {}", pharmacy()->potItems.size(), herbs.size(), game().dkMedicines.size());
+    note("   pot holds {} of {} at {:.0f} s, mixes {}", pharmacy()->potItems.size(), herbs.size(), harness->time(),
+         game().dkMedicines.size());
     const bool mixed = harness->tap("MIX");
     harness->wait(2);
     // The result is put away with a tap.

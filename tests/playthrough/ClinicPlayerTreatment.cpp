@@ -40,6 +40,22 @@ Remedy Remedy::soothing(const std::vector<int>& symptoms) {
                 [symptoms](const medicine_item& known) { return soothes(known.i_symptom, known.i_adverse, symptoms); }};
 }
 
+int Remedy::eases(const std::vector<int>& cures, const std::vector<int>& adverse, const std::vector<int>& shown) {
+    // An adverse effect harms on a symptom still shown even when the same dose cures it.
+    if (std::ranges::any_of(adverse, [&shown](int effect) { return std::ranges::find(shown, effect) != shown.end(); }))
+        return 0;
+    return static_cast<int>(std::ranges::count_if(
+        shown, [&cures](int symptom) { return std::ranges::find(cures, symptom) != cures.end(); }));
+}
+
+Remedy Remedy::easing(const std::vector<int>& shown, int most) {
+    return {
+        .name = fmt::format("a medicine for {} of the symptoms", most),
+        .mix = [shown, most](const dkmedicine_item& mix) { return eases(mix.i_symptom, mix.i_adverse, shown) == most; },
+        .known = [shown,
+                  most](const medicine_item& known) { return eases(known.i_symptom, known.i_adverse, shown) == most; }};
+}
+
 bool ClinicPlayer::treatShown(const Remedy& remedy) {
     // The known medicines first, then the mixes of the player's own.
     for (const std::uint8_t tab : {std::uint8_t{1}, std::uint8_t{0}}) {

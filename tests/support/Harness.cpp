@@ -134,6 +134,8 @@ void Harness::frame() {
     recording_.clock.advance(kFrame);
     director_->frame(kFrame);
     ++frames_;
+    if (watcher_)
+        watcher_();
 }
 
 void Harness::wait(double seconds) {

@@ -84,6 +84,8 @@ public:
     std::uint64_t frames() const { return frames_; }
     /// False once the game has ended itself.
     bool isRunning() const;
+    /// Heard after every frame, however it was run: by a wait, a tap or a key.
+    void watchFrames(std::function<void()> watcher) { watcher_ = std::move(watcher); }
 
     // ---- input ----------------------------------------------------------------------------------------------
     /// Press, one frame, release, one frame.
@@ -124,6 +126,7 @@ private:
     std::unique_ptr<Director> director_;
     std::unique_ptr<Application> application_;
     std::uint64_t frames_ = 0;
+    std::function<void()> watcher_;
     bool pressed_ = false;
     Vec2 finger_;
 };

@@ -35,8 +35,8 @@ protected:
     }
 
     /// A new player: the logo, the consent screen and then the tutorial.
-    void startFirstRun() {
-        launch();
+    void startFirstRun(std::uint64_t seed = 1) {
+        launch(seed);
         ASSERT_TRUE(harness->runUntil("AGREE4", 30));
         ASSERT_TRUE(harness->tap("AGREE3"));
         ASSERT_TRUE(harness->tap("AGREE4"));
