@@ -16,6 +16,7 @@
 #include "supply/Gatherers.h"
 #include "supply/Man.h"
 #include "supply/SupplyHost.h"
+#include "ui/TouchCover.h"
 
 #include <fmt/format.h>
 
@@ -200,7 +201,8 @@ void GetitemLayer::makeBuyPopup() {
     const float centre = visibleSize.width / 2;
     auto& popup = add<Node>();
     popup.order(kHirePopupOrder).name("BUYPOPUP");
-    popup.add<Sprite>(frame("shop_buypop_base.png")).at(centre, 850).scale(kScale);
+    // Gatherers work beneath the popup; a tap on it reaches none of them.
+    keepTouches(popup.add<Sprite>(frame("shop_buypop_base.png")).at(centre, 850).scale(kScale));
     for (const auto& [picture, name, x] : {std::tuple{"employ_pop_yes.png", "OKAY", centre - 280},
                                            std::tuple{"employ_pop_no.png", "CANCEL", centre + 280}}) {
         auto& button = popup.add<Button>(frame(picture));
@@ -281,6 +283,9 @@ void GetitemLayer::workStep(Random& chance, const HerbsUpTo& herbs) {
 }
 
 void GetitemLayer::tapAt(Vec2 location) {
+    // The clinic hands on every tap of the field's tab; a field that is not on screen answers none of them.
+    if (!isActive)
+        return;
     for (std::size_t slot = 0; slot < manList.size(); ++slot) {
         Man& man = *manList[slot];
         if (!man.touchRect.contains(location)) {

@@ -31,7 +31,8 @@ protected:
     bool examine(Patient& patient) {
         tap(patient.worldBox().centre());
         game->wait(0.5);
-        return popup().isOpen && popup().nowItem == patient.item.get();
+        // One who died in the meantime leaves the consultation open on no one.
+        return popup().isOpen && patient.item && popup().nowItem == patient.item.get();
     }
     /// Taps an in-patient lying in its bed; true when its consultation opened.
     bool examine(PatientBed& bed) {

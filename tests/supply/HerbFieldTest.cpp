@@ -116,6 +116,21 @@ TEST_F(HerbFieldTest, AGathererFindsItsHerbAfterItsWorkAndATapTakesIt) {
     EXPECT_EQ(toastText(), "약초를 얻었습니다!");
 }
 
+TEST_F(HerbFieldTest, TheHirePopupKeepsItsTapsFromTheGatherersBeneathIt) {
+    hireStored(3);
+    GetitemLayer& herbs = openField();
+    Man& middle = *herbs.manList[2];
+    work(29);
+    ASSERT_EQ(middle.state, GathererState::HoldingHerb);
+    tap(*herbs.hireButton);
+    ASSERT_NE(herbs.child("BUYPOPUP"), nullptr);
+    const int before = stock(middle.herbNo);
+    tapAt(middleOf(middle));
+    EXPECT_EQ(middle.state, GathererState::HoldingHerb);
+    EXPECT_EQ(stock(middle.herbNo), before);
+    EXPECT_NE(herbs.child("BUYPOPUP"), nullptr);
+}
+
 TEST_F(HerbFieldTest, ASleepingGathererWakesAndGoesBackToWork) {
     hireStored(1);
     GetitemLayer& herbs = openField();
