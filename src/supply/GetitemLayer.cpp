@@ -128,9 +128,11 @@ void GetitemLayer::pressable(Sprite& node, float pressed, float seconds, std::fu
         target->run(scaleTo(seconds, pressed));
         return true;
     };
-    listener.ended = [target, seconds, released = std::move(released)](const Touch&) {
+    listener.ended = [this, target, seconds, released = std::move(released)](const Touch&) {
         target->run(scaleTo(seconds, 1));
-        released();
+        // A press that another finger's tab change took off the screen does nothing when it ends.
+        if (isActive)
+            released();
     };
 }
 
@@ -191,6 +193,8 @@ void GetitemLayer::makeBird() {
     };
     listener.ended = [this, target](const Touch&) {
         target->run(scaleTo(0.1f, kScale));
+        if (!isActive)
+            return;
         // The coin is placed back up onto the bird from this point.
         if (SupplyHost* scene = host())
             scene->birdTapped(target->position() + Vec2(10, -200));
