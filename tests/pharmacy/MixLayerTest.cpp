@@ -163,6 +163,32 @@ TEST_F(MixTest, LeavingTheTabInMidDragEndsTheDragAndTheListScrollsAgain) {
     EXPECT_TRUE(mix.herbTable->isTouchEnabled());
 }
 
+TEST_F(MixTest, ADragThatTheOneStepListInterruptsStillLetsTheListScroll) {
+    MixLayer& mix = pharmacy();
+    const Vec2 from = card(CardSlot::Upper);
+    director->touchBegan(1, from);
+    for (const Vec2 point : {Vec2(from.x, from.y - 50), Vec2(from.x, from.y - 120), inPot()}) {
+        frames(1);
+        director->touchMoved(1, point);
+    }
+    frames(1);
+    ASSERT_FALSE(mix.herbTable->isTouchEnabled());
+    // A second finger opens the one-step list over the pot; the first is lifted under it.
+    const Vec2 automatic = mix.child("AUTO")->worldBox().centre();
+    director->touchBegan(2, automatic);
+    director->touchEnded(2, automatic);
+    frames(1);
+    ASSERT_TRUE(mix.autoOpen);
+    director->touchEnded(1, inPot());
+    frames(1);
+    EXPECT_EQ(mix.pot.count(), 0) << "nothing goes into the pot under the list";
+    EXPECT_TRUE(mix.herbTable->isTouchEnabled());
+    clinic->onKeyReleased(KeyCode::Back);
+    frames(1);
+    EXPECT_FALSE(mix.autoOpen);
+    EXPECT_TRUE(mix.herbTable->isTouchEnabled());
+}
+
 TEST_F(MixTest, ColourFilterAndAHerbObtained) {
     MixLayer& mix = pharmacy();
     tapNamed(mix, "btn_2");
