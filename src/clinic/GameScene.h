@@ -461,8 +461,6 @@ public:
     // ---- spawning (GameSceneSpawn.cpp) -----------------------------------------------------------------------
     /// Draws the next patient by the clinic step and the physician's skill and walks it into the queue.
     void makePatient();
-    /// The non-empty parts of `text` cut at every `delimiter`.
-    static int strSplit(const std::string& text, const std::string& delimiter);
     /// Shows the speed toggle's pictures for the speed now set.
     void showSpeed();
 

@@ -19,6 +19,7 @@
 #include "progress/QuestScene.h"
 #include "supply/GetitemLayer.h"
 #include "ui/TabBar.h"
+#include "ui/TouchCover.h"
 #include "ward/BedRoomLayer.h"
 
 #include <array>
@@ -171,12 +172,13 @@ void GameScene::showTab(Tab tab) {
         mixTabChanged(false);
     if (tab == Tab::Pharmacy)
         mixTabChanged(true);
-    if (Node* room = rooms[static_cast<std::size_t>(next)])
+    // Under a gentry's or palace's scene the tab changes, but of the rooms only its side panels, the pharmacy and
+    // the store, come on screen: any other would take the touches meant for the scene above it.
+    const bool covered = child("QUESTNODE") != nullptr && tab != Tab::Pharmacy && tab != Tab::Store;
+    if (Node* room = rooms[static_cast<std::size_t>(next)]; room != nullptr && !covered)
         room->visible(true);
-    if (tab == Tab::HerbField)
-        showHerbField(true);
-    else if (selectedTab == static_cast<int>(Tab::HerbField))
-        showHerbField(false);
+    if (tab == Tab::HerbField || selectedTab == static_cast<int>(Tab::HerbField))
+        showHerbField(tab == Tab::HerbField && !covered);
     if (tab == Tab::RecordBook && shown(tutorialArrow))
         tutorialArrow->visible(false);
     showStopIcon(tab != Tab::Ward);
@@ -296,6 +298,7 @@ void GameScene::openQuitDialog() {
         return;
     logDebug("Game End!!?");
     auto dim = marlovex::create<ColourLayer>(kQuitDim, visibleSize);
+    keepTouches(*dim);
     addChild(dim, kQuitDimOrder, "QUITLAYER");
     quitLayer->scale(0.3f).visible(true);
     quitLayer->run(easeBounceOut(scaleTo(0.5s, 1)));

@@ -51,22 +51,6 @@ void GameScene::makePatient() {
     logDebug("makePatient End!!!!!");
 }
 
-int GameScene::strSplit(const std::string& text, const std::string& delimiter) {
-    if (delimiter.empty())
-        return text.empty() ? 0 : 1;
-    int parts = 0;
-    std::size_t from = 0;
-    while (from <= text.size()) {
-        const std::size_t at = text.find(delimiter, from);
-        const std::size_t end = at == std::string::npos ? text.size() : at;
-        parts += end > from ? 1 : 0;
-        if (at == std::string::npos)
-            break;
-        from = at + delimiter.size();
-    }
-    return parts;
-}
-
 void GameScene::showSpeed() {
     const SpeedLook& look = kSpeedLooks[static_cast<std::size_t>(spawnSpeed)];
     if (speedText != nullptr)

@@ -58,14 +58,14 @@ SpawnRow spawnRow(int step, int medical) {
 
 void finishPatient(patient_item& patient, Random& chance, int disease, int dangerThreshold, int job) {
     const auto code = static_cast<std::size_t>(kDiseases.clamp(disease));
-    if (chance.roll(0, 20) < dangerThreshold) {
-        patient.p_symptom = parseIdList(imageController::_symptom[code]);
-    } else {
-        patient.p_symptom = parseIdList(imageController::_anothersymptom[code]);
+    const bool plain = chance.roll(0, 20) < dangerThreshold;
+    const std::string_view symptoms = plain ? imageController::_symptom[code] : imageController::_anothersymptom[code];
+    if (!plain) {
         patient.p_danger = 1;
         disease = kUnidentifiedDisease;
     }
-    patient.p_symptomc.assign(patient.p_symptom.size(), SymptomState::Shown);
+    patient.p_symptom = parseIdList(symptoms);
+    patient.p_symptomc.assign(static_cast<std::size_t>(strSplit(symptoms)), SymptomState::Shown);
     patient.p_content = disease;
 
     const auto at = static_cast<std::size_t>(kJobs.clamp(job));

@@ -14,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "ui/EffectSound.h"
 #include "ui/SymptomRow.h"
+#include "ui/TouchCover.h"
 
 #include <fmt/format.h>
 
@@ -73,7 +74,8 @@ void Patientpopup::toast(std::string_view text) {
 
 void Patientpopup::addFixedNodes() {
     const float centre = visibleSize.width / 2;
-    add<Sprite>(frame("patientinfo_popupbase.png")).anchor(0, 1).at(centre - 364, 1816).scale(kScale);
+    // The popup stands over the room of whatever tab is open; the room's buttons must not answer through it.
+    keepTouches(add<Sprite>(frame("patientinfo_popupbase.png")).anchor(0, 1).at(centre - 364, 1816).scale(kScale));
     add<Sprite>(frame("patientinfo_speechbubble.png")).anchor(0, 0).at(centre - 20, 1650).scale(kScale);
 
     chim_ = &add<Button>(Face(file("ui/patientinfo_needle.png")));

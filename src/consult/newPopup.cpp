@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "ui/EffectSound.h"
 #include "ui/SymptomRow.h"
+#include "ui/TouchCover.h"
 
 #include <fmt/format.h>
 
@@ -39,7 +40,7 @@ bool newPopup::init() {
     registerAnimationOnce("found_twingkle", "foundnewpopup_twingkle_{:02d}.png", 4, 0.06f);
     const float centre = visibleSize.width / 2;
 
-    add<Sprite>(frame("foundnewpopup_base.png")).anchor(0.5f, 0.5f).at(centre, 1200).scale(kScale);
+    keepTouches(add<Sprite>(frame("foundnewpopup_base.png")).anchor(0.5f, 0.5f).at(centre, 1200).scale(kScale));
     auto& title = add<Sprite>();
     title.anchor(0, 1).at(centre - 250, 1610).scale(kScale);
     title.run(sequence(delay(0.3f), played("found_letter"), step(&newPopup::endAnimation)));

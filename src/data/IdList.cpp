@@ -18,7 +18,7 @@ std::vector<std::string_view> splitParts(std::string_view text, char delimiter) 
     return parts;
 }
 
-int countParts(std::string_view text, char delimiter) {
+int strSplit(std::string_view text, char delimiter) {
     return static_cast<int>(splitParts(text, delimiter).size());
 }
 

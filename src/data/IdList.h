@@ -13,8 +13,9 @@ namespace marlovex {
 /// The non-empty pieces of a text cut at every delimiter, in text order.
 std::vector<std::string_view> splitParts(std::string_view text, char delimiter = '/');
 
-/// How many non-empty pieces the text holds; "3//5/" holds two.
-int countParts(std::string_view text, char delimiter = '/');
+/// How many non-empty pieces the text holds: "3//5/" holds two, "" none. A patient's symptom list is counted so,
+/// and its states are as many.
+int strSplit(std::string_view text, char delimiter = '/');
 
 /// One piece as a number: leading blanks skipped, an optional sign, then the digits up to the first other
 /// character. A piece with no leading digits, or one too large for an int, reads as 0.

@@ -118,6 +118,10 @@ void MixLayer::resetPot() {
         token->removeFromParent();
     }
     dragTokens.clear();
+    // A herb dragged when the pot empties, as the tab is left under the finger, ends with it: the list that the
+    // drag held still scrolls again.
+    if (herbTable)
+        herbTable->touchEnabled(true);
     for (Button* icon : potIcons)
         icon->removeFromParent();
     potIcons.clear();

@@ -23,10 +23,15 @@ Ptr<TableViewCell> MixLayer::tableCellAtIndex(TableView& table, int index) {
 void MixLayer::tableCellTouched(TableView&, TableViewCell&) {}
 
 void MixLayer::touchEvent(Widget& sender, TouchPhase phase) {
-    if (autoOpen)
-        return;
-    if (resultShowing()) {
-        if (phase == TouchPhase::Ended)
+    if (autoOpen || resultShowing()) {
+        // A press or a drag begun before the popup came up still ends: the card looks as before, a token stays
+        // where it was let go, and the list scrolls again.
+        if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) {
+            sender.opacity(255);
+            if (herbTable)
+                herbTable->touchEnabled(true);
+        }
+        if (!autoOpen && phase == TouchPhase::Ended)
             hideResult();
         return;
     }

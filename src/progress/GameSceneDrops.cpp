@@ -10,6 +10,7 @@
 #include "progress/Drops.h"
 #include "progress/Titles.h"
 #include "ui/Looks.h"
+#include "ui/TouchCover.h"
 #include "ward/BedRoomLayer.h"
 
 #include <algorithm>
@@ -85,6 +86,7 @@ void GameScene::getItemPopup(int id, bool costume, int job) {
     const float centre = visibleSize.width / 2;
     auto& dim = add<ColourLayer>(kItemDim, visibleSize);
     dim.order(kItemPopupOrder).name("RAREITEM");
+    keepTouches(dim);
     dim.run(easeBounceOut(scaleTo(0.5s, 1)));
     auto& inner = dim.add<Layer>();
     inner.scale(0.1f);

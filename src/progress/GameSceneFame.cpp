@@ -11,6 +11,7 @@
 #include "progress/Deaths.h"
 #include "progress/Pay.h"
 #include "ui/Looks.h"
+#include "ui/TouchCover.h"
 
 #include <fmt/format.h>
 
@@ -116,6 +117,8 @@ void GameScene::levelUp(const LevelUp& up, int gold) {
 
     auto& dim = add<ColourLayer>(kLevelDim, visibleSize);
     dim.cascadeOpacity(false).order(kLevelLayerOrder).name("LEVELLAYER");
+    // The clinic waits for the dialog, and so do the rooms beneath its dim.
+    keepTouches(dim);
     velmun->order(kRaisedPhysicianOrder);
 
     auto& shine = add<Sprite>();

@@ -87,6 +87,12 @@ void GameScene::buildQuestScene(const SceneCallLook& look) {
     for (Node* panel : {mixLayer, storeLayer})
         if (panel != nullptr)
             panel->order(kPanelOrder).at(0, kPanelDown);
+    // The record book or the herb field, if it was on screen, goes under the scene with the ward, so that it takes
+    // none of the scene's touches; the end of the call brings the clinic back on the ward tab.
+    for (Node* room : {resultLayer, getitemLayer})
+        if (room != nullptr)
+            room->visible(false);
+    showHerbField(false);
     auto dim = marlovex::create<ColourLayer>(kDoseDim, visibleSize);
     dim->name("Q_EAT");
     dim->visible(false);

@@ -9,6 +9,7 @@
 #include "progress/Achievements.h"
 #include "progress/Titles.h"
 #include "ui/Looks.h"
+#include "ui/TouchCover.h"
 #include "ward/BedRoomLayer.h"
 
 #include <array>
@@ -67,6 +68,7 @@ void GameScene::getTitlePopup(int title) {
     auto& shine = popup.add<Sprite>();
     shine.anchor(0.5f, 0.5f).at(centre, 1000).scale(kPixelScale);
     loopAnimation(shine, registeredAnimation("makepopup"));
+    keepTouches(shine);
     popup.add<Label>(std::string(rareTitleName(title)), 50.0f)
         .textColour(kTitleGreen)
         .anchor(0.5f, 0.5f)

@@ -54,8 +54,9 @@ patient_item sceneCallPatient(SceneCall kind, int step, int patientNo, Random& c
     const HealthRange health = gentry ? kGentryHealth : kKingHealth;
     patient.p_hp = static_cast<float>(chance.roll(health.low, health.high));
     const int set = questSymptomSet(kind, step, chance);
-    patient.p_symptom = parseIdList(imageController::_questsymptom[static_cast<std::size_t>(set)]);
-    patient.p_symptomc.assign(patient.p_symptom.size(), SymptomState::Shown);
+    const std::string_view symptoms = imageController::_questsymptom[static_cast<std::size_t>(set)];
+    patient.p_symptom = parseIdList(symptoms);
+    patient.p_symptomc.assign(static_cast<std::size_t>(strSplit(symptoms)), SymptomState::Shown);
     const auto job = static_cast<std::size_t>(patient.p_job);
     patient.p_pay = imageController::_pay[job];
     patient.p_requtation = imageController::_reputation[job];

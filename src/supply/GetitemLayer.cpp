@@ -16,6 +16,7 @@
 #include "supply/Gatherers.h"
 #include "supply/Man.h"
 #include "supply/SupplyHost.h"
+#include "ui/TouchCover.h"
 
 #include <fmt/format.h>
 
@@ -127,9 +128,11 @@ void GetitemLayer::pressable(Sprite& node, float pressed, float seconds, std::fu
         target->run(scaleTo(seconds, pressed));
         return true;
     };
-    listener.ended = [target, seconds, released = std::move(released)](const Touch&) {
+    listener.ended = [this, target, seconds, released = std::move(released)](const Touch&) {
         target->run(scaleTo(seconds, 1));
-        released();
+        // A press that another finger's tab change took off the screen does nothing when it ends.
+        if (isActive)
+            released();
     };
 }
 
@@ -190,6 +193,8 @@ void GetitemLayer::makeBird() {
     };
     listener.ended = [this, target](const Touch&) {
         target->run(scaleTo(0.1f, kScale));
+        if (!isActive)
+            return;
         // The coin is placed back up onto the bird from this point.
         if (SupplyHost* scene = host())
             scene->birdTapped(target->position() + Vec2(10, -200));
@@ -200,7 +205,8 @@ void GetitemLayer::makeBuyPopup() {
     const float centre = visibleSize.width / 2;
     auto& popup = add<Node>();
     popup.order(kHirePopupOrder).name("BUYPOPUP");
-    popup.add<Sprite>(frame("shop_buypop_base.png")).at(centre, 850).scale(kScale);
+    // Gatherers work beneath the popup; a tap on it reaches none of them.
+    keepTouches(popup.add<Sprite>(frame("shop_buypop_base.png")).at(centre, 850).scale(kScale));
     for (const auto& [picture, name, x] : {std::tuple{"employ_pop_yes.png", "OKAY", centre - 280},
                                            std::tuple{"employ_pop_no.png", "CANCEL", centre + 280}}) {
         auto& button = popup.add<Button>(frame(picture));
@@ -281,6 +287,9 @@ void GetitemLayer::workStep(Random& chance, const HerbsUpTo& herbs) {
 }
 
 void GetitemLayer::tapAt(Vec2 location) {
+    // The clinic hands on every tap of the field's tab; a field that is not on screen answers none of them.
+    if (!isActive)
+        return;
     for (std::size_t slot = 0; slot < manList.size(); ++slot) {
         Man& man = *manList[slot];
         if (!man.touchRect.contains(location)) {

@@ -31,7 +31,7 @@ public:
     void makeBird();
     /// One second of work for every gatherer, in hire order, up to the first one changing its look.
     void workStep(Random& chance, const HerbsUpTo& herbs);
-    /// A tap on the field that no button took.
+    /// A tap on the field that no button took; nothing while the field is not on screen.
     void tapAt(Vec2 location);
 
     void makeBuyPopup();

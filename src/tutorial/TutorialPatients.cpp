@@ -15,8 +15,9 @@ patient_item tutorialPatient(Random& chance, int serial, int step) {
     patient.p_name = chance.roll(0, imageController::kOrdinaryNames);
     patient.p_job = chance.roll(0, kTutorialJobs - 1);
     patient.p_content = kTutorialDisease;
-    patient.p_symptom = parseIdList(imageController::_symptom[kTutorialDisease]);
-    const int count = static_cast<int>(patient.p_symptom.size());
+    const std::string_view symptoms = imageController::_symptom[kTutorialDisease];
+    patient.p_symptom = parseIdList(symptoms);
+    const int count = strSplit(symptoms);
     const int shown = chance.roll(0, count) + 1;
     for (int i = 0; i < count; ++i)
         patient.p_symptomc.push_back(i < shown ? SymptomState::Shown : SymptomState::Hidden);

@@ -59,10 +59,13 @@ bool GameScene::pressWardBed(Vec2 point) {
 bool GameScene::releaseWardBed() {
     const Ptr<Node> base = pressedBed.lock();
     pressedBed.reset();
-    BedRoomLayer* ward = bedRoom();
-    if (!base || ward == nullptr || tabIndex != static_cast<int>(Tab::Ward))
+    if (!base)
         return false;
+    // The bed goes back down whatever happened under the finger; only on the ward's tab does its shop open.
     base->run(scaleTo(0.08s, kPixelScale));
+    BedRoomLayer* ward = bedRoom();
+    if (ward == nullptr || tabIndex != static_cast<int>(Tab::Ward))
+        return false;
     ward->makePopup(base->tag());
     soundPlay(kButtonSound);
     return true;

@@ -239,15 +239,5 @@ TEST_F(FrameLoopTest, TabsSwitchTheStopIconAndAreRefusedUnderTheQuitDialog) {
     EXPECT_FALSE(scene.stopIcon->isVisible());
 }
 
-TEST(StrSplit, CountsTheNonEmptyParts) {
-    struct Case {
-        const char* text;
-        int parts;
-    };
-    for (const Case& c : {Case{"1/2/3", 3}, Case{"5", 1}, Case{"3//4", 2}, Case{"3/", 1}, Case{"", 0}, Case{"/", 0},
-                          Case{"1/2/3/4/5/6/7/8/9/10/11", 11}})
-        EXPECT_EQ(GameScene::strSplit(c.text, "/"), c.parts) << c.text;
-}
-
 } // namespace
 } // namespace marlovex::testing

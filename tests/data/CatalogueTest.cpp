@@ -14,7 +14,7 @@ TEST(CatalogueTest, EverySymptomListHoldsOnlySymptoms) {
         for (std::size_t i = 0; i < lists.size(); ++i) {
             const std::vector<int> ids = parseIdList(lists[i]);
             EXPECT_FALSE(ids.empty()) << table << ' ' << i;
-            EXPECT_EQ(countParts(lists[i]), static_cast<int>(ids.size())) << table << ' ' << i;
+            EXPECT_EQ(strSplit(lists[i]), static_cast<int>(ids.size())) << table << ' ' << i;
             for (const int id : ids)
                 EXPECT_TRUE(kSymptoms.contains(id)) << table << ' ' << i << ": " << id;
         }
@@ -24,7 +24,7 @@ TEST(CatalogueTest, EverySymptomListHoldsOnlySymptoms) {
     check(imageController::_questsymptom, "_questsymptom");
     EXPECT_EQ(parseIdList(imageController::_symptom[36]), (std::vector<int>{13, 21, 24, 8, 16}));
     EXPECT_EQ(parseIdList(imageController::_anothersymptom[50]), (std::vector<int>{1, 2, 16, 23}));
-    EXPECT_EQ(countParts(imageController::_questsymptom[7]), 8);
+    EXPECT_EQ(strSplit(imageController::_questsymptom[7]), 8);
 }
 
 TEST(CatalogueTest, JobsLevelsAndNames) {

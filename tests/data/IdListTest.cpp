@@ -8,7 +8,7 @@
 namespace marlovex {
 namespace {
 
-TEST(IdListTest, ParsingSkipsEmptyPiecesAndReadsOddPiecesAsZero) {
+TEST(IdListTest, ParsingAndCountingSkipEmptyPiecesAndParsingReadsOddPiecesAsZero) {
     const struct {
         std::string text;
         std::vector<int> ids;
@@ -17,6 +17,8 @@ TEST(IdListTest, ParsingSkipsEmptyPiecesAndReadsOddPiecesAsZero) {
         {"/", {}},
         {"28/2/16/17", {28, 2, 16, 17}},
         {"3//5/", {3, 5}},
+        {"3/", {3}},
+        {"1/2/3/4/5/6/7/8/9/10/11", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
         {"/7", {7}},
         {"3/x/5", {3, 0, 5}},
         {"-1/2", {-1, 2}},
@@ -26,7 +28,7 @@ TEST(IdListTest, ParsingSkipsEmptyPiecesAndReadsOddPiecesAsZero) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(parseIdList(c.text), c.ids) << '"' << c.text << '"';
-        EXPECT_EQ(countParts(c.text), static_cast<int>(c.ids.size())) << '"' << c.text << '"';
+        EXPECT_EQ(strSplit(c.text), static_cast<int>(c.ids.size())) << '"' << c.text << '"';
     }
 }
 
@@ -47,8 +49,8 @@ TEST(IdListTest, JoiningPutsOneSlashBetweenNeighboursAndReadsBackTheSame) {
 }
 
 TEST(IdListTest, OtherDelimitersCountTheirOwnPieces) {
-    EXPECT_EQ(countParts("a,,b,", ','), 2);
-    EXPECT_EQ(countParts("15/33", ','), 1);
+    EXPECT_EQ(strSplit("a,,b,", ','), 2);
+    EXPECT_EQ(strSplit("15/33", ','), 1);
     const std::vector<std::string_view> parts = splitParts("herb_3|herb_5||", '|');
     ASSERT_EQ(parts.size(), 2u);
     EXPECT_EQ(parts[0], "herb_3");

@@ -2,6 +2,8 @@
 
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Menu.h"
+#include "engine/ui/TableView.h"
 #include "support/DrawnBox.h"
 
 #include <algorithm>
@@ -133,6 +135,58 @@ TEST_F(MixTest, TakingOutAndLeavingTheTabGiveHerbsBack) {
     EXPECT_TRUE(mix.dragTokens.empty());
     EXPECT_EQ(mix.herbList[1]->i_use, HerbUse::Listed);
     EXPECT_EQ(mix.herbList[1]->i_have, 1);
+}
+
+TEST_F(MixTest, LeavingTheTabInMidDragEndsTheDragAndTheListScrollsAgain) {
+    MixLayer& mix = pharmacy();
+    const Vec2 from = card(CardSlot::Upper);
+    director->touchBegan(1, from);
+    for (const Vec2 point : {Vec2(from.x, from.y - 50), Vec2(from.x, from.y - 120), inPot()}) {
+        frames(1);
+        director->touchMoved(1, point);
+    }
+    frames(1);
+    ASSERT_EQ(mix.dragTokens.size(), 1u);
+    ASSERT_FALSE(mix.herbTable->isTouchEnabled()) << "the list holds still under a drag";
+    // A second finger takes the store's tab; the first is lifted over the pot afterwards.
+    const Vec2 store = clinic->tabBar->child(static_cast<int>(Tab::Store))->worldBox().centre();
+    director->touchBegan(2, store);
+    director->touchEnded(2, store);
+    frames(1);
+    director->touchEnded(1, inPot());
+    frames(1);
+    clinic->tabCallback(Tab::Pharmacy);
+    frames(1);
+    EXPECT_EQ(mix.pot.count(), 0);
+    EXPECT_TRUE(mix.dragTokens.empty());
+    EXPECT_EQ(mix.herbList[0]->i_use, HerbUse::Listed);
+    EXPECT_TRUE(mix.herbTable->isTouchEnabled());
+}
+
+TEST_F(MixTest, ADragThatTheOneStepListInterruptsStillLetsTheListScroll) {
+    MixLayer& mix = pharmacy();
+    const Vec2 from = card(CardSlot::Upper);
+    director->touchBegan(1, from);
+    for (const Vec2 point : {Vec2(from.x, from.y - 50), Vec2(from.x, from.y - 120), inPot()}) {
+        frames(1);
+        director->touchMoved(1, point);
+    }
+    frames(1);
+    ASSERT_FALSE(mix.herbTable->isTouchEnabled());
+    // A second finger opens the one-step list over the pot; the first is lifted under it.
+    const Vec2 automatic = mix.child("AUTO")->worldBox().centre();
+    director->touchBegan(2, automatic);
+    director->touchEnded(2, automatic);
+    frames(1);
+    ASSERT_TRUE(mix.autoOpen);
+    director->touchEnded(1, inPot());
+    frames(1);
+    EXPECT_EQ(mix.pot.count(), 0) << "nothing goes into the pot under the list";
+    EXPECT_TRUE(mix.herbTable->isTouchEnabled());
+    clinic->onKeyReleased(KeyCode::Back);
+    frames(1);
+    EXPECT_FALSE(mix.autoOpen);
+    EXPECT_TRUE(mix.herbTable->isTouchEnabled());
 }
 
 TEST_F(MixTest, ColourFilterAndAHerbObtained) {

@@ -5,6 +5,9 @@
 #include "engine/ui/Menu.h"
 #include "engine/ui/TableView.h"
 #include "progress/Achievements.h"
+#include "records/ResultLayer.h"
+#include "supply/GetitemLayer.h"
+#include "supply/Man.h"
 #include "supply/StoreLayer.h"
 #include "ui/TabBar.h"
 #include "ward/BedRoomLayer.h"
@@ -160,6 +163,55 @@ TEST_F(QuestSceneTest, AWonCallPaysTheRewardAndBringsTheClinicBackOnTheWardTab) 
         EXPECT_EQ(clinic->tabIndex, static_cast<int>(Tab::Ward));
         EXPECT_FALSE(clinic->m_lock);
         EXPECT_EQ(storedNumber("SELECT COUNT(*) FROM PatientTable;"), 0);
+        clinic.reset();
+    }
+}
+
+TEST_F(QuestSceneTest, TheRoomLeftForTheCallGoesUnderTheSceneAndAnswersNoTapThere) {
+    store("UPDATE UserTable SET u_back = 3, u_gold = 10000;");
+    store("INSERT INTO ManTable VALUES (NULL, 1, 1);");
+    ASSERT_TRUE(dbrw().insertResult({.i_job = 0, .i_medicine = "감기약", .m_know = {1}, .m_herb = {3}}).has_value());
+    for (const auto& [left, other] : {std::pair{Tab::HerbField, Tab::RecordBook}, {Tab::RecordBook, Tab::HerbField}}) {
+        SCOPED_TRACE(static_cast<int>(left));
+        open();
+        clinic->showTab(left);
+        auto& field = *clinic->child<GetitemLayer>("YAKCHO_LAYER");
+        auto& book = *dynamic_cast<ResultLayer*>(clinic->resultLayer);
+        Man& man = *field.manList[0];
+        man.state = GathererState::HoldingHerb;
+        man.herbNo = 1;
+        clinic->questKind = static_cast<int>(SceneCall::Gentry);
+        clinic->visitorOn = true;
+        clinic->questTransition = 1;
+        clinic->OutQuest();
+        frames(1);
+        // Where the gatherer, the hire button and the record's button lie, the scene is drawn.
+        const auto tapTheRooms = [&] {
+            tapAt(man.touchRect.centre());
+            tapAt(field.hireButton->worldBox().centre());
+            tapAt(book.tableView->cellAtIndex(0)->child("TitleButton")->worldBox().centre());
+            EXPECT_EQ(man.state, GathererState::HoldingHerb);
+            EXPECT_EQ(field.child("BUYPOPUP"), nullptr);
+            EXPECT_EQ(book.nowItem, -1);
+            EXPECT_FALSE(field.isVisible() || book.isVisible() || field.isActive);
+        };
+        tapTheRooms();
+
+        // Decided, the call gives the tab bar back: the tab changes, but its room stays under the scene.
+        cureAndGive(true);
+        wait(2);
+        ASSERT_FALSE(clinic->questSceneOn);
+        tapAt(clinic->tabBar->child(static_cast<int>(other))->worldBox().centre());
+        EXPECT_EQ(clinic->tabIndex, static_cast<int>(other));
+        tapTheRooms();
+
+        wait(4);
+        EXPECT_FALSE(clinic->questOn);
+        EXPECT_EQ(clinic->tabIndex, static_cast<int>(Tab::Ward));
+        EXPECT_TRUE(clinic->bedLayer->isVisible());
+        EXPECT_FALSE(field.isVisible() || book.isVisible() || field.isActive);
+        EXPECT_EQ(storedNumber("SELECT COUNT(*) FROM ResultTable;"), 1);
+        EXPECT_EQ(storedNumber("SELECT COUNT(*) FROM ManTable;"), 1);
         clinic.reset();
     }
 }

@@ -29,12 +29,16 @@ protected:
     }
     /// Taps the desk patient; true when its consultation opened.
     bool examine(Patient& patient) {
+        // Held while the game runs: one who dies in the meantime leaves the queue, and the consultation open on
+        // no one.
+        const Ptr<Patient> held = patient.self<Patient>();
         tap(patient.worldBox().centre());
         game->wait(0.5);
-        return popup().isOpen && popup().nowItem == patient.item.get();
+        return popup().isOpen && patient.item && popup().nowItem == patient.item.get();
     }
     /// Taps an in-patient lying in its bed; true when its consultation opened.
     bool examine(PatientBed& bed) {
+        const Ptr<PatientBed> held = bed.self<PatientBed>();
         const Rect box = bed.worldBox();
         tap(Vec2(box.left + box.width / 2, box.bottom + box.height * 0.4f));
         game->wait(0.5);

@@ -189,8 +189,11 @@ protected:
 
     /// The first in-patient that wants a dose or may go home is tended to; true when one was.
     bool tendWard(std::mt19937& chance) {
-        for (const Ptr<PatientBed>& bed : clinic().bedPatients) {
-            const patient_item& record = *bed->patient;
+        // A copy, with each record held: the game runs on while a patient is examined and may change the ward.
+        const std::vector<Ptr<PatientBed>> beds = clinic().bedPatients;
+        for (const Ptr<PatientBed>& bed : beds) {
+            const Ptr<patient_item> held = bed->patient;
+            const patient_item& record = *held;
             const bool goesHome = armsDischarge(true, record.p_hp, false, record.p_hpstate);
             const bool wantsDose = record.p_hpstate == TreatmentState::UnderTreatment && record.p_hp > 0;
             if (!bed->ready || (!goesHome && !wantsDose))
@@ -219,6 +222,7 @@ protected:
 
     /// Examines the desk patient and gives it something, or lays it in a bed; true when it was seen.
     bool seeDeskPatient(Patient& patient, std::mt19937& chance) {
+        const Ptr<Patient> held = patient.self<Patient>();
         if (!examine(patient))
             return false;
         const patient_item& record = *patient.item;

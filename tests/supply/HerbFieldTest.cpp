@@ -116,6 +116,46 @@ TEST_F(HerbFieldTest, AGathererFindsItsHerbAfterItsWorkAndATapTakesIt) {
     EXPECT_EQ(toastText(), "약초를 얻었습니다!");
 }
 
+TEST_F(HerbFieldTest, TheHirePopupKeepsItsTapsFromTheGatherersBeneathIt) {
+    hireStored(3);
+    GetitemLayer& herbs = openField();
+    Man& middle = *herbs.manList[2];
+    work(29);
+    ASSERT_EQ(middle.state, GathererState::HoldingHerb);
+    tap(*herbs.hireButton);
+    ASSERT_NE(herbs.child("BUYPOPUP"), nullptr);
+    const int before = stock(middle.herbNo);
+    tapAt(middleOf(middle));
+    EXPECT_EQ(middle.state, GathererState::HoldingHerb);
+    EXPECT_EQ(stock(middle.herbNo), before);
+    EXPECT_NE(herbs.child("BUYPOPUP"), nullptr);
+}
+
+TEST_F(HerbFieldTest, APressThatASecondFingersTabChangeTakesAwayDoesNothingWhenItEnds) {
+    GetitemLayer& herbs = openField();
+    herbs.makeBird();
+    frames(2);
+    Node& bird = *herbs.child(22);
+    const int gold = storedGold();
+    const Vec2 store = clinic->tabBar->child(static_cast<int>(Tab::Store))->worldBox().centre();
+    for (Node* pressed : {static_cast<Node*>(herbs.hireButton), &bird}) {
+        openTab(Tab::HerbField);
+        const Vec2 at = pressed->worldBox().centre();
+        director->touchBegan(1, at);
+        frames(1);
+        director->touchBegan(2, store);
+        director->touchEnded(2, store);
+        frames(1);
+        ASSERT_EQ(clinic->tabIndex, static_cast<int>(Tab::Store));
+        director->touchEnded(1, at);
+        frames(10);
+    }
+    openTab(Tab::HerbField);
+    EXPECT_EQ(herbs.child("BUYPOPUP"), nullptr);
+    EXPECT_EQ(storedGold(), gold);
+    EXPECT_FLOAT_EQ(herbs.hireButton->scaleX(), 1);
+}
+
 TEST_F(HerbFieldTest, ASleepingGathererWakesAndGoesBackToWork) {
     hireStored(1);
     GetitemLayer& herbs = openField();

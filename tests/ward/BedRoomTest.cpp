@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/MissingAssets.h"
 #include "engine/text/CharMapLabel.h"
+#include "engine/ui/Menu.h"
 #include "ui/TabBar.h"
 #include "ward/BedStore.h"
 
@@ -235,6 +236,24 @@ TEST_F(WardTest, OnlyAFreeBedOnTheWardTabOpensItsShop) {
     openShop(4);
     EXPECT_TRUE(ward().popupOpen);
     EXPECT_FLOAT_EQ(ward().underList[4]->scaleX(), 5);
+}
+
+TEST_F(WardTest, ABedPressedWhileASecondFingerTakesAnotherTabGoesBackDown) {
+    open();
+    const Vec2 bed = ward().underList[2]->worldBox().centre();
+    director->touchBegan(1, bed);
+    frames(10);
+    ASSERT_GT(ward().underList[2]->scaleX(), 5) << "lifted under the finger";
+    const Vec2 store = clinic->tabBar->child(static_cast<int>(Tab::Store))->worldBox().centre();
+    director->touchBegan(2, store);
+    director->touchEnded(2, store);
+    frames(1);
+    director->touchEnded(1, bed);
+    frames(10);
+    clinic->tabCallback(Tab::Ward);
+    frames(1);
+    EXPECT_FALSE(ward().popupOpen) << "the shop opens only on the ward's tab";
+    EXPECT_FLOAT_EQ(ward().underList[2]->scaleX(), 5);
 }
 
 TEST_F(WardTest, AHouseCallBorrowsTheRoomAndGivesItBack) {
