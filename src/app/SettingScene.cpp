@@ -14,6 +14,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
+#include "ui/EffectSound.h"
 #include "ui/Looks.h"
 
 #include <array>
@@ -24,7 +25,6 @@ namespace {
 
 constexpr std::string_view kSoundOn = "ui/setup_soundon_btn.png";
 constexpr std::string_view kSoundOff = "ui/setup_soundoff_btn.png";
-constexpr std::string_view kMusic = "res/backmusic.mp3";
 
 /// The garden room's moving pieces, in the room picture's own pixels.
 struct RoomLoop {
@@ -172,7 +172,7 @@ void SettingScene::switchSound(Widget& button) {
         dbrws(1);
         Player::u_sound = 1;
         shown->normalPicture(Face(file(std::string(kSoundOn))));
-        audio.playMusic(std::string(kMusic), true);
+        audio.playMusic(std::string(kBackgroundMusic), true);
     }
 }
 

@@ -6,23 +6,12 @@
 #include "engine/core/Director.h"
 #include "progress/Levels.h"
 #include "progress/Pay.h"
+#include "ui/EffectSound.h"
 
-#include <array>
+#include <string>
 #include <string_view>
 
 namespace marlovex {
-namespace {
-
-/// Read ahead at a start from the intro, so the first press already sounds. The first tutorial reads the same.
-constexpr std::array<std::string_view, 17> kPreloadedEffects{
-    "res/btn_01.wav",      "res/coindrop.wav", "res/coinget.wav", "res/cashreg.wav",   "res/error.wav",
-    "res/eatmedicine.wav", "res/wake.wav",     "res/getitem.wav", "res/tabclick.wav",  "res/jjuggu.wav",
-    "res/perfect.wav",     "res/hits.wav",     "res/chance.wav",  "res/exclaming.wav", "res/inspot.wav",
-    "res/levelup.wav",     "res/successe.wav"};
-
-constexpr std::string_view kMusic = "res/backmusic.mp3";
-
-} // namespace
 
 void GameScene::initData() {
     touch_okay = 0.1f;
@@ -67,7 +56,7 @@ void GameScene::startSounds() {
     for (const std::string_view effect : kPreloadedEffects)
         audio.preloadEffect(std::string(effect));
     if (Player::u_sound == 1)
-        audio.playMusic(std::string(kMusic), true);
+        audio.playMusic(std::string(kBackgroundMusic), true);
 }
 
 } // namespace marlovex

@@ -1,11 +1,11 @@
 #include "clinic/GameScene.h"
-#include "clinic/Sounds.h"
 
 #include "clinic/Desk.h"
 #include "data/Player.h"
 #include "engine/base/Log.h"
 #include "progress/Achievements.h"
 #include "progress/Pay.h"
+#include "ui/EffectSound.h"
 #include "ui/OutcomeEffects.h"
 
 #include <algorithm>
@@ -27,7 +27,7 @@ void GameScene::showDeskOutcome() {
 void GameScene::patientPerfect() {
     if (!nowPatient)
         return;
-    soundPlay(kPerfectBannerSound);
+    soundPlay(kSuccessSound);
     const WeakPtr<GameScene> scene = weak<GameScene>();
     addPerfectEffect(*this, nowPatient->position(), visibleSize,
                      {.sound = [] { perfectSound(); },

@@ -5,12 +5,12 @@
 #include "consult/Prescription.h"
 #include "engine/base/Log.h"
 #include "engine/render/Sprite.h"
+#include "ui/EffectSound.h"
 #include "ward/PatientBed.h"
 
 namespace marlovex {
 namespace {
 
-constexpr int kDrinkSound = 4;
 /// A known recipe is drunk in the queue's light; a mix of the player's own over the dim layer.
 constexpr int kKnownDrinkOrder = 5;
 constexpr int kMixDrinkOrder = 6;

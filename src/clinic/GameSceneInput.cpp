@@ -18,6 +18,7 @@
 #include "engine/ui/Menu.h"
 #include "progress/QuestScene.h"
 #include "supply/GetitemLayer.h"
+#include "ui/EffectSound.h"
 #include "ui/TabBar.h"
 #include "ui/TouchCover.h"
 #include "ward/BedRoomLayer.h"
@@ -38,8 +39,6 @@ constexpr int kHintsRetired = 3;
 /// The stop icon's tag says whether it is up.
 constexpr int kStopHidden = 1013;
 constexpr int kStopShown = 1014;
-constexpr int kButtonSound = 0;
-constexpr int kTabSound = 1;
 
 bool shown(const Node* node) {
     return node != nullptr && node->isVisible();

@@ -10,6 +10,7 @@
 #include "engine/core/Director.h"
 #include "engine/render/NineSlice.h"
 #include "progress/Pay.h"
+#include "ui/EffectSound.h"
 #include "ui/Looks.h"
 #include "ui/SpeechBubble.h"
 #include "ward/BedRoomLayer.h"
@@ -52,7 +53,7 @@ void GameScene::tapQueuePatient(Vec2 point) {
         if (!patient->boundingBox().contains(point) || patient->walkState != PatientWalkState::AtDesk ||
             patient->selfTreat || !patient->examinable || !patient->item)
             continue;
-        soundPlay(0);
+        soundPlay(kButtonSound);
         popup->popup_setting(patient->item.get(), false, firstHintDue(first_arr));
         return;
     }

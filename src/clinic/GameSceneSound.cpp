@@ -1,45 +1,32 @@
 #include "clinic/GameScene.h"
 
-#include "clinic/Sounds.h"
-#include "data/Player.h"
-#include "engine/audio/Audio.h"
-#include "engine/core/Director.h"
-
-#include <string_view>
+#include "ui/EffectSound.h"
 
 namespace marlovex {
-namespace {
-
-void play(std::string_view effect) {
-    if (Player::u_sound == 1)
-        Director::get().audio().playEffect(std::string(effect), false, 1.0f, 0.0f, 1.0f);
-}
-
-} // namespace
 
 void GameScene::soundPlay(int n) {
     if (const auto effect = effectFile(n))
-        play(*effect);
+        playEffectIfOn(*effect);
 }
 
 void GameScene::jjungSound() {
-    play(kHitEffect);
+    playEffectIfOn(kHitEffect);
 }
 
 void GameScene::perfectSound() {
-    play(kPerfectEffect);
+    playEffectIfOn(kPerfectEffect);
 }
 
 void GameScene::soundBed(bool gotItem) {
-    play(bedEffect(gotItem));
+    playEffectIfOn(bedEffect(gotItem));
 }
 
 void GameScene::dropSound() {
-    play(kCoinDropEffect);
+    playEffectIfOn(kCoinDropEffect);
 }
 
 void GameScene::coinGetSound() {
-    play(kCoinGetEffect);
+    playEffectIfOn(kCoinGetEffect);
 }
 
 } // namespace marlovex

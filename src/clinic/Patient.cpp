@@ -7,6 +7,7 @@
 #include "engine/core/Director.h"
 #include "engine/render/AnimationCache.h"
 #include "engine/render/NineSlice.h"
+#include "ui/EffectSound.h"
 #include "ui/Looks.h"
 #include "ui/OutcomeEffects.h"
 #include "ui/SpeechBubble.h"
@@ -27,7 +28,6 @@ constexpr Vec2 kOverHead{27, 45};
 constexpr Vec2 kOverHeadWhenFleeing{20, 50};
 constexpr float kBubbleRise = 200;
 constexpr int kBubbleOrder = 4;
-constexpr int kExclamationSound = 8;
 /// The ghost rises above the patients in the queue.
 constexpr int kGhostOrder = 2;
 

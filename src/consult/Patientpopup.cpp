@@ -240,13 +240,13 @@ void Patientpopup::touchEvent(Widget& sender, TouchPhase phase) {
         return;
     if (!nowItem) {
         toast(kPatientDied);
-        playEffectIfOn(kButtonSound);
+        playEffectIfOn(kButtonEffect);
         delete_setting();
         return;
     }
     if (phase != TouchPhase::Ended)
         return;
-    playEffectIfOn(kButtonSound);
+    playEffectIfOn(kButtonEffect);
     const std::string& name = sender.name();
     if (name == "CHUBANG")
         prescribe();
@@ -311,7 +311,7 @@ void Patientpopup::admitOrDischarge() {
         delete_setting();
         return;
     }
-    scene->soundPlay(5);
+    scene->soundPlay(kErrorSound);
     toast(dead ? kPatientDied : kWardFull);
 }
 
@@ -358,7 +358,7 @@ void Patientpopup::playHealEffects(Vec2 portrait) {
     auto& shine = add<Sprite>();
     shine.anchor(0.5f, 0).at(portrait.x, portrait.y - 30).scale(kScale);
     shine.run(
-        sequence(delay(0.1f), call([] { playEffectIfOn("res/perfect.wav"); }), played("perfect_shine"), removeSelf()));
+        sequence(delay(0.1f), call([] { playEffectIfOn(kPerfectEffect); }), played("perfect_shine"), removeSelf()));
     auto& flash = add<ColourLayer>(Colour{255, 242, 220, 255}, visibleSize);
     flash.visible(false);
     flash.run(sequence(delay(0.1f), show(), delay(0.05f), removeSelf()));

@@ -85,7 +85,7 @@ void Patientpopup::tabCallback(Widget& sender, TouchPhase phase) {
     if (phase != TouchPhase::Began || tabHeld)
         return;
     tabHeld = true;
-    playEffectIfOn(kButtonSound);
+    playEffectIfOn(kButtonEffect);
     const std::uint8_t tab = &sender == tabs_[1] ? 1 : 0;
     activeTab = tab;
     selectedRow = -1;
@@ -172,7 +172,7 @@ void Patientpopup::tableCellTouched(TableView& table, TableViewCell& cell) {
 void Patientpopup::medicineTouch(Widget& sender, TouchPhase phase) {
     if (phase != TouchPhase::Ended || !isVisible())
         return;
-    playEffectIfOn(kButtonSound);
+    playEffectIfOn(kButtonEffect);
     if (sender.name() != "DELETE")
         return;
     selectedRow = sender.tag();

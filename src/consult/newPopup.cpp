@@ -20,7 +20,6 @@ namespace marlovex {
 namespace {
 
 constexpr float kScale = 5;
-const std::string kHitSound = "res/hits.wav";
 
 Ptr<Action> played(std::string_view name) {
     Ptr<Animation> animation = Director::get().animations().find(name);
@@ -91,11 +90,11 @@ void newPopup::setItem(const medicine_item& recipe) {
 }
 
 void newPopup::startSound() {
-    playEffectIfOn(kHitSound);
+    playEffectIfOn(kHitsEffect);
 }
 
 void newPopup::endAnimation() {
-    playEffectIfOn("res/chance.wav");
+    playEffectIfOn(kChanceEffect);
     const float centre = visibleSize.width / 2;
     auto& light = add<Sprite>();
     light.anchor(0.5f, 0.5f).at(centre, 1200).scale(kScale);
@@ -139,7 +138,7 @@ void newPopup::touchEvent(Widget&, TouchPhase) {
         return;
     closing_ = true;
     run(removeSelf());
-    playEffectIfOn(kButtonSound);
+    playEffectIfOn(kButtonEffect);
 }
 
 } // namespace marlovex

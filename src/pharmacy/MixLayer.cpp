@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "pharmacy/MixHost.h"
 #include "pharmacy/MixRoom.h"
+#include "ui/EffectSound.h"
 #include "ui/HerbCell.h"
 #include "ui/Looks.h"
 
@@ -18,7 +19,6 @@ namespace marlovex {
 namespace {
 
 constexpr float kPressZoom = -0.15f;
-constexpr int kButtonSound = 0;
 
 } // namespace
 
@@ -119,23 +119,23 @@ void MixLayer::touchMixEvent(Widget& sender, TouchPhase phase) {
         return;
     const std::string& name = sender.name();
     if (name == "MIX") {
-        makeSound(kButtonSound);
+        makeSound(kButtonEffect);
         checkAlgorysm();
     } else if (name == "GOLDCLOSE") {
-        makeSound(kButtonSound);
+        makeSound(kButtonEffect);
         hideResult();
     } else if (name == "AUTO") {
         if (!autoOpen) {
-            makeSound(kButtonSound);
+            makeSound(kButtonEffect);
             MakeAutoPopup();
         }
     } else if (name == "EXIT") {
-        makeSound(kButtonSound);
+        makeSound(kButtonEffect);
         RemovePopup();
         hideResult();
     } else if (name == "AUTOMIX") {
         if (!resultShowing()) {
-            makeSound(kButtonSound);
+            makeSound(kButtonEffect);
             MakeAutoPopup_popup(sender.tag());
         }
     } else if (name == "MIXAUTO") {
@@ -146,7 +146,7 @@ void MixLayer::touchMixEvent(Widget& sender, TouchPhase phase) {
 void MixLayer::btnEvent(Widget& sender, TouchPhase phase) {
     if (phase != TouchPhase::Ended)
         return;
-    makeSound(kButtonSound);
+    makeSound(kButtonEffect);
     colorFilter.choose(colorFilter.positionOf(sender));
     showHerbs();
 }

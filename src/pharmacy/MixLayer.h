@@ -10,6 +10,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The pharmacy: the owned herbs in a scrolling table above a pot. A herb pulled down out of the table becomes a
@@ -80,7 +81,7 @@ public:
     void takeOut(int herbNo);
     void emptyBack();
     void checkAlgorysm();
-    void makeSound(int n);
+    void makeSound(std::string_view effect);
 
     // ---- making in one step (MixLayerAuto.cpp) -----------------------------------------------------------------
     void MakeAutoPopup();

@@ -12,6 +12,7 @@
 #include "engine/ui/ScrollView.h"
 #include "pharmacy/AutoMake.h"
 #include "pharmacy/MixHost.h"
+#include "ui/EffectSound.h"
 #include "ui/Looks.h"
 
 #include <fmt/format.h>
@@ -22,8 +23,6 @@ namespace marlovex {
 namespace {
 
 constexpr float kPressZoom = -0.15f;
-constexpr int kRefusedSound = 2;
-constexpr int kTillSound = 3;
 constexpr int kHighlightTag = 999;
 
 std::string_view diseaseName(const medicine_item& medicine) {
@@ -136,7 +135,7 @@ void MixLayer::MakeAutoPopup_popup(int index) {
 
 void MixLayer::makeAuto() {
     auto refuse = [&](const std::string& text) {
-        makeSound(kRefusedSound);
+        makeSound(kWakeEffect);
         toast(text);
         if (autoOpen)
             RemovePopup();
@@ -158,7 +157,7 @@ void MixLayer::makeAuto() {
         return;
     const int recipeNo = make->tag();
     if (!mixDbrw.storeAutoMake(autoHerbs, recipeNo, autoCost)) {
-        makeSound(kRefusedSound);
+        makeSound(kWakeEffect);
         toast("저장에 실패했습니다.");
         return;
     }
@@ -168,7 +167,7 @@ void MixLayer::makeAuto() {
                 --herb->i_have;
     std::erase_if(herbList, [](const HerbRef& herb) { return herb->i_have < 1; });
     showHerbs();
-    makeSound(kTillSound);
+    makeSound(kTillEffect);
     hideResult();
     if (MixHost* scene = host()) {
         scene->makeMedicine(recipeNo);

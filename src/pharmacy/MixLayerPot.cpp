@@ -21,19 +21,14 @@ namespace marlovex {
 using namespace std::chrono_literals;
 namespace {
 
-constexpr std::array<const char*, 5> kSounds{"res/btn_01.wav", "res/inspot.wav", "res/wake.wav", "res/cashreg.wav",
-                                             "res/getitem.wav"};
-constexpr int kInPotSound = 1;
-constexpr int kGotSound = 4;
 constexpr float kIconStep = 154;
 constexpr float kIconScale = 3.5f;
 constexpr int kIconOrder = 10;
 
 } // namespace
 
-void MixLayer::makeSound(int n) {
-    if (n >= 0 && n < static_cast<int>(kSounds.size()))
-        playEffectIfOn(kSounds[static_cast<std::size_t>(n)]);
+void MixLayer::makeSound(std::string_view effect) {
+    playEffectIfOn(effect);
 }
 
 bool MixLayer::resultShowing() const {
@@ -68,7 +63,7 @@ void MixLayer::CheckInput(itemBtn& token) {
     case PutResult::Accepted:
         break;
     }
-    makeSound(kInPotSound);
+    makeSound(kInPotEffect);
     const float w = visibleSize.width;
     auto& icon = add<Button>(frame(fmt::format("herb_{}.png", herb->i_no)));
     icon.tag(herb->i_no);
@@ -190,7 +185,7 @@ void MixLayer::storeOutcome(const mixItem* recipe, bool known) {
                                   made.i_count);
     }
     popResult();
-    makeSound(kGotSound);
+    makeSound(kGetItemEffect);
 
     for (const HerbRef& herb : potItems)
         if (--herb->i_have > 0)

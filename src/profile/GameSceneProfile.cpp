@@ -2,12 +2,12 @@
 
 #include "clinic/Physician.h"
 #include "profile/VelmunPopup.h"
+#include "ui/EffectSound.h"
 
 namespace marlovex {
 namespace {
 
 constexpr int kProfileOrder = 6;
-constexpr int kButtonSound = 0;
 
 } // namespace
 

@@ -15,6 +15,7 @@
 #include "profile/ProfileHost.h"
 #include "profile/ProfileRules.h"
 #include "progress/Pay.h"
+#include "ui/EffectSound.h"
 #include "ui/Looks.h"
 
 #include <fmt/format.h>
@@ -26,7 +27,6 @@ using namespace std::chrono_literals;
 
 constexpr Colour kBackdrop{0, 0, 0, 180};
 constexpr Colour kPlateText{215, 199, 183};
-constexpr int kButtonSound = 0;
 constexpr int kOverOrder = 2;
 /// The swipe hint's tag: 0 until it first runs.
 constexpr int kHintIdle = 0;

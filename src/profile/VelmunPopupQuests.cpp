@@ -12,6 +12,7 @@
 #include "engine/ui/Layout.h"
 #include "profile/ProfileHost.h"
 #include "profile/QuestRules.h"
+#include "ui/EffectSound.h"
 #include "ui/Looks.h"
 
 #include <fmt/format.h>
@@ -21,7 +22,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr int kButtonSound = 0;
 constexpr int kUpgradeOff = 0;
 constexpr int kUpgradeOn = 1;
 constexpr int kBarOrder = 1;

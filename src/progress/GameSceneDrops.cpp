@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "progress/Drops.h"
 #include "progress/Titles.h"
+#include "ui/EffectSound.h"
 #include "ui/Looks.h"
 #include "ui/TouchCover.h"
 #include "ward/BedRoomLayer.h"
@@ -27,7 +28,6 @@ constexpr Colour kItemDim{0, 0, 0, 180};
 constexpr Colour kItemNameOutline{255, 143, 23, 255};
 /// The grim reaper hands its item over in its own look, not in a standing patient's.
 constexpr int kGrimReaper = 20;
-enum Sound : int { kButtonSound = 0, kSuccessSound = 9 };
 
 /// Curios lie above the ward's beds and in-patients, and in the front room above the queue; they are drawn a
 /// little smaller than the rest.

@@ -8,6 +8,7 @@
 #include "progress/Expansion.h"
 #include "progress/Pay.h"
 #include "progress/ProgressLooks.h"
+#include "ui/EffectSound.h"
 #include "ui/Looks.h"
 
 #include <vector>
@@ -23,7 +24,6 @@ constexpr int kFlashOrder = 11;
 constexpr Colour kBurstLight{255, 242, 220, 255};
 constexpr int kBurstOrder = 99;
 constexpr int kBurstFadedTo = 50;
-constexpr int kSuccessSound = 9;
 
 /// The new step's quests that follow skill and level start from what the physician has now.
 void primeStepQuests(dbrw& db, int step) {

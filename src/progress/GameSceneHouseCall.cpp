@@ -14,6 +14,7 @@
 #include "progress/Achievements.h"
 #include "progress/HouseCall.h"
 #include "progress/QuestTables.h"
+#include "ui/EffectSound.h"
 #include "ui/Looks.h"
 #include "ui/SpeechBubble.h"
 #include "ward/BedRoomLayer.h"
@@ -36,7 +37,6 @@ constexpr int kQuestChatOrder = 3;
 constexpr int kNoteOrder = 2;
 constexpr int kSceneNoteOrder = 4;
 constexpr float kSceneNoteDrop = -70;
-constexpr int kButtonSound = 0;
 /// The consultation opened on a house call's patient shows no first-time hint.
 constexpr int kNoHint = 8;
 /// The house-call line of the achievements, in Player's stages.

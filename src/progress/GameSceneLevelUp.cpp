@@ -8,6 +8,7 @@
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "progress/ProgressLooks.h"
+#include "ui/EffectSound.h"
 #include "ui/Looks.h"
 
 #include <fmt/format.h>
@@ -39,7 +40,7 @@ Label& addText(Node& parent, std::string text, float size, float x, float y) {
 
 void GameScene::CLevelUpEnd() {
     levelUpBusy = false;
-    soundPlay(10);
+    soundPlay(kLevelUpSound);
     auto* layer = dynamic_cast<ColourLayer*>(child("LEVELLAYER"));
     const LevelUp up = lastLevelUp.value_or(LevelUp{});
     if (!layer) {
@@ -74,7 +75,7 @@ void GameScene::CLevelUpEnd() {
         const Ptr<GameScene> clinic = scene.lock();
         if (!clinic || phase != TouchPhase::Ended)
             return;
-        clinic->soundPlay(0);
+        clinic->soundPlay(kButtonSound);
         clinic->closeLevelUp();
     });
 

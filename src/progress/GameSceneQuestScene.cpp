@@ -10,6 +10,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "progress/QuestScene.h"
+#include "ui/EffectSound.h"
 #include "ui/Looks.h"
 #include "ui/OutcomeEffects.h"
 #include "ui/TabBar.h"
@@ -37,7 +38,6 @@ constexpr int kPatientOrder = 3;
 constexpr int kCoverOrder = 4;
 constexpr int kGhostOrder = 4;
 constexpr int kFallenOrder = 1;
-constexpr int kButtonSound = 0;
 /// The consultation opens on him without a first-use hint.
 constexpr int kNoHint = kHintCount;
 constexpr Colour kDoseDim{0, 0, 0, 170};

@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "progress/Achievements.h"
 #include "progress/Titles.h"
+#include "ui/EffectSound.h"
 #include "ui/Looks.h"
 #include "ui/TouchCover.h"
 #include "ward/BedRoomLayer.h"
@@ -81,7 +82,7 @@ void GameScene::getTitlePopup(int title) {
         const Ptr<GameScene> clinic = scene.lock();
         if (phase != TouchPhase::Ended || !clinic)
             return;
-        clinic->soundPlay(0);
+        clinic->soundPlay(kButtonSound);
         if (const Ptr<Node> shown = layer.lock())
             shown->removeFromParent();
     });

@@ -8,6 +8,7 @@
 #include "engine/text/CharMapLabel.h"
 #include "engine/text/Label.h"
 #include "progress/Qman.h"
+#include "ui/EffectSound.h"
 #include "ui/Looks.h"
 #include "ui/TabBar.h"
 
@@ -20,7 +21,6 @@ namespace marlovex {
 namespace {
 
 constexpr int kVisitorOrder = 2;
-constexpr int kButtonSound = 0;
 const Vec2 kVisitorStart(-100, 1430);
 
 } // namespace

@@ -217,7 +217,7 @@ void CollectScene::clickTable(Widget& sender, TouchPhase phase) {
     const auto position = static_cast<std::size_t>(sender.tag());
     if (position >= itemArray.size())
         return;
-    playEffectIfOn(kButtonSound);
+    playEffectIfOn(kButtonEffect);
     dimLayer->visible(true);
     popupLayer->visible(true);
     const collectItem& curio = itemArray[position];

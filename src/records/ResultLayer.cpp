@@ -14,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "records/Placing.h"
 #include "records/SearchOdds.h"
+#include "ui/EffectSound.h"
 #include "ui/Looks.h"
 
 #include <fmt/format.h>
@@ -28,8 +29,6 @@ namespace {
 using namespace std::chrono_literals;
 using records::addSprite;
 
-constexpr int kButtonSound = 0;
-constexpr int kChanceSound = 7;
 constexpr int kTitleTag = 100;
 constexpr Colour kRowText{147, 148, 127};
 constexpr Colour kSheetText{80, 79, 70};

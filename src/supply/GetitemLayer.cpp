@@ -16,6 +16,7 @@
 #include "supply/Gatherers.h"
 #include "supply/Man.h"
 #include "supply/SupplyHost.h"
+#include "ui/EffectSound.h"
 #include "ui/TouchCover.h"
 
 #include <fmt/format.h>
@@ -30,11 +31,6 @@ constexpr int kHirePopupOrder = 11;
 constexpr int kBirdTag = 22;
 /// The gatherers' line among the achievements.
 constexpr std::size_t kGathererLine = 7;
-constexpr int kButtonEffect = 0;
-constexpr int kCollectEffect = 2;
-constexpr int kRefusedEffect = 3;
-constexpr int kWakeEffect = 5;
-constexpr int kHiredEffect = 6;
 const std::string kDigits = "ui/effects/questlist_number_01.png";
 
 struct Decoration {
@@ -149,7 +145,7 @@ void GetitemLayer::addHireButton() {
     pressable(button, 1.2f, 0.08f, [this] {
         if (child("BUYPOPUP") != nullptr || manCount >= kMostGatherers)
             return;
-        effect(kButtonEffect);
+        effect(kButtonSound);
         makeBuyPopup();
     });
 }
@@ -228,7 +224,7 @@ void GetitemLayer::touchEvent(Widget& sender, TouchPhase phase) {
     if (phase != TouchPhase::Ended)
         return;
     if (sender.name() == "CANCEL") {
-        effect(kButtonEffect);
+        effect(kButtonSound);
         removeChildByName("BUYPOPUP");
         return;
     }
@@ -237,7 +233,7 @@ void GetitemLayer::touchEvent(Widget& sender, TouchPhase phase) {
         return;
     case HireRefusal::TooLittleGold:
         logDebug("not enough gold to hire");
-        effect(kRefusedEffect);
+        effect(kWakeSound);
         message(kGathererTooDearText);
         return;
     case HireRefusal::None:
@@ -250,7 +246,7 @@ void GetitemLayer::touchEvent(Widget& sender, TouchPhase phase) {
 void GetitemLayer::makeMan() {
     const std::optional<int> number = getItemDB.hireMan(kHireCost);
     if (!number) {
-        effect(kRefusedEffect);
+        effect(kWakeSound);
         message(kNotStoredText);
         return;
     }
@@ -262,7 +258,7 @@ void GetitemLayer::makeMan() {
         if (hireCounts(gathererStage()))
             scene->gathererEvent();
     }
-    effect(kHiredEffect);
+    effect(kTillSound);
     message(kHiredText);
     manItemList.push_back({.i_no = *number, .i_name = 1, .i_lv = 1});
     placeMan(static_cast<std::size_t>(manCount), manItemList.back());
@@ -305,7 +301,7 @@ void GetitemLayer::tapAt(Vec2 location) {
             break;
         case GathererTap::Collect:
             if (!getItemDB.buyHerb(man.herbNo, 1)) {
-                effect(kRefusedEffect);
+                effect(kWakeSound);
                 message(kNotStoredText);
                 break;
             }
@@ -313,15 +309,15 @@ void GetitemLayer::tapAt(Vec2 location) {
             man.getItem();
             getItems(man.herbNo);
             man.animationChange();
-            effect(kCollectEffect);
+            effect(kGetItemSound);
             break;
         case GathererTap::OpenUpgrade:
-            effect(kButtonEffect);
+            effect(kButtonSound);
             removePopup();
             makePopup(slot);
             break;
         case GathererTap::Wake:
-            effect(kWakeEffect);
+            effect(kErrorSound);
             man.state = GathererState::Surprised;
             man.animationChange();
             break;
@@ -390,11 +386,11 @@ void GetitemLayer::upgrade(std::size_t slot) {
     case UpgradeRefusal::TopLevel:
         return;
     case UpgradeRefusal::TooLittleGold:
-        effect(kRefusedEffect);
+        effect(kWakeSound);
         message(kGathererTooDearText);
         return;
     case UpgradeRefusal::Upgrading:
-        effect(kRefusedEffect);
+        effect(kWakeSound);
         message(kRaisingText);
         return;
     case UpgradeRefusal::None:
@@ -402,11 +398,11 @@ void GetitemLayer::upgrade(std::size_t slot) {
     }
     const int cost = *upgradeCost(level);
     if (!getItemDB.updateMan(record.i_no, cost)) {
-        effect(kRefusedEffect);
+        effect(kWakeSound);
         message(kNotStoredText);
         return;
     }
-    effect(kButtonEffect);
+    effect(kButtonSound);
     if (SupplyHost* scene = host())
         scene->spendGold(cost);
     message(kRaisedText);

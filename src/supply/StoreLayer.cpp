@@ -20,13 +20,9 @@ namespace marlovex {
 namespace {
 
 constexpr float kScale = 5;
-constexpr int kButtonEffect = 0;
-constexpr int kTabEffect = 1;
 constexpr int kPopupOrder = 5;
 /// The fourth tab, not open yet.
 constexpr int kComingTab = 3;
-const std::string kRefusedSound = "res/wake.wav";
-const std::string kTillSound = "res/cashreg.wav";
 
 constexpr std::array<std::string_view, 4> kTabCaptions{"약재들", "탕약서", "침상점", "준비중"};
 
@@ -114,7 +110,7 @@ void StoreLayer::tabCallback(int tab) {
     tabItems[static_cast<std::size_t>(nowtab)]->enabled(true);
     tabItems[static_cast<std::size_t>(tab)]->enabled(false);
     if (SupplyHost* scene = host())
-        scene->supplySound(kTabEffect);
+        scene->supplySound(kTabSound);
     // A popup left open would buy from the new tab's list under the old item's number.
     buyPopup.close();
     popupView.layer->visible(false);
@@ -127,7 +123,7 @@ void StoreLayer::btnEvent(Widget& sender, TouchPhase phase) {
     if (phase != TouchPhase::Ended)
         return;
     if (SupplyHost* scene = host())
-        scene->supplySound(kButtonEffect);
+        scene->supplySound(kButtonSound);
     const auto chosen = std::find(kColourButtonNames.begin(), kColourButtonNames.end(), sender.name());
     if (chosen == kColourButtonNames.end())
         return;
@@ -141,7 +137,7 @@ void StoreLayer::touchEvent(Widget& sender, TouchPhase phase) {
     if (phase != TouchPhase::Ended)
         return;
     if (SupplyHost* scene = host())
-        scene->supplySound(kButtonEffect);
+        scene->supplySound(kButtonSound);
     const std::string& name = sender.name();
     if (name == "BUY") {
         makeBuyPopup(sender.tag() - kBuyTagBase);
@@ -198,7 +194,7 @@ void StoreLayer::message(std::string_view text) {
 void StoreLayer::tooDear(StoreTab tab) {
     message(kStoreTooDearText);
     if (refusalSounds(tab))
-        playEffectIfOn(kRefusedSound);
+        playEffectIfOn(kWakeEffect);
 }
 
 void StoreLayer::itemBuy(const Purchase& purchase) {
@@ -233,7 +229,7 @@ void StoreLayer::buyHerb(const Purchase& purchase) {
         scene->spendGold(purchase.cost);
     }
     message(boughtText(StoreTab::Herbs));
-    playEffectIfOn(kTillSound);
+    playEffectIfOn(kTillEffect);
 }
 
 void StoreLayer::buyBook(const Purchase& purchase) {
@@ -260,7 +256,7 @@ void StoreLayer::buyBook(const Purchase& purchase) {
         scene->spendGold(purchase.cost);
     }
     message(boughtText(StoreTab::Books));
-    playEffectIfOn(kTillSound);
+    playEffectIfOn(kTillEffect);
     reload();
 }
 
@@ -287,7 +283,7 @@ void StoreLayer::buyNeedle(const Purchase& purchase) {
         scene->spendGold(purchase.cost);
     message(boughtText(StoreTab::Needles));
     reload();
-    playEffectIfOn(kTillSound);
+    playEffectIfOn(kTillEffect);
 }
 
 void StoreLayer::perfectSetting(const std::vector<int>& herbs) {

@@ -92,7 +92,7 @@ void TMixLayer::CheckInput(itemBtn& button) {
     case PutResult::Accepted:
         break;
     }
-    playEffectIfOn("res/inspot.wav");
+    playEffectIfOn(kInPotEffect);
     potButtons.push_back(button.self<itemBtn>());
     button.tag(kLockedTag);
     button.stopAllActions();

@@ -104,7 +104,7 @@ void TStoreLayer::btnEvent(Widget& sender, TouchPhase phase) {
     // Only the green button answers; the others are there to be seen.
     if (phase != TouchPhase::Ended || sender.name() != kGreenButton)
         return;
-    playEffectIfOn(kButtonSound);
+    playEffectIfOn(kButtonEffect);
     colourButtons[static_cast<std::size_t>(colourFilter)]->normalPicture(
         frame(fmt::format("shop_colorbtn_{:02d}.png", colourFilter)));
     TStoreHost* scene = host();
@@ -119,7 +119,7 @@ void TStoreLayer::btnEvent(Widget& sender, TouchPhase phase) {
 void TStoreLayer::touchEvent(Widget& sender, TouchPhase phase) {
     if (phase != TouchPhase::Ended)
         return;
-    playEffectIfOn(kButtonSound);
+    playEffectIfOn(kButtonEffect);
     TStoreHost* scene = host();
     const std::string& name = sender.name();
     if (name == "BUY") {
@@ -158,7 +158,7 @@ void TStoreLayer::itemBuy(int number) {
     TStoreHost* scene = host();
     if (scene != nullptr)
         scene->herbRestting(number);
-    playEffectIfOn("res/cashreg.wav");
+    playEffectIfOn(kTillEffect);
     if (scene == nullptr)
         return;
     if (purchases == TutorialPurchases::Herb3First)

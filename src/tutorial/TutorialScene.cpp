@@ -7,6 +7,7 @@
 #include "engine/core/Director.h"
 #include "engine/input/Touch.h"
 #include "engine/platform/Host.h"
+#include "ui/EffectSound.h"
 
 #include <array>
 #include <string_view>
@@ -14,15 +15,6 @@
 namespace marlovex {
 namespace {
 
-/// A first run starts the music and reads the effects ahead itself, since the clinic has not done it yet.
-constexpr std::string_view kMusic = "res/backmusic.mp3";
-constexpr std::array<std::string_view, 18> kPreloadedEffects{
-    "res/btn_01.wav",      "res/coindrop.wav", "res/coinget.wav", "res/cashreg.wav",   "res/error.wav",
-    "res/eatmedicine.wav", "res/wake.wav",     "res/getitem.wav", "res/tabclick.wav",  "res/jjuggu.wav",
-    "res/perfect.wav",     "res/hits.wav",     "res/chance.wav",  "res/exclaming.wav", "res/inspot.wav",
-    "res/levelup.wav",     "res/successe.wav", "res/keyboard.wav"};
-
-constexpr int kTypingSound = 11;
 constexpr int kTutorialDone = 2;
 constexpr double kFadeSeconds = 1.0;
 
@@ -78,9 +70,11 @@ void TutorialScene::initData() {
     logDebug("tutorial first-run state : {}, replay : {}", firstState, replay);
     if (!replay) {
         Audio& audio = Director::get().audio();
-        audio.playMusic(std::string(kMusic), true);
+        // A first run starts the music and reads the effects ahead itself, since the clinic has not done it yet.
+        audio.playMusic(std::string(kBackgroundMusic), true);
         for (const std::string_view effect : kPreloadedEffects)
             audio.preloadEffect(std::string(effect));
+        audio.preloadEffect(std::string(kTypingEffect));
     }
     TouchListener& touches = listenTouches();
     touches.began = [this](const Touch& touch) { return onTouchBegan(touch); };
@@ -116,7 +110,7 @@ void TutorialScene::finish() {
     if (finished)
         return;
     finished = true;
-    soundPlay(0);
+    soundPlay(kButtonSound);
     questIcon->visible(true);
     nextIcon->visible(false);
     tapAllowed = false;

@@ -17,6 +17,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The guided first game: a small clinic in which the guide dog speaks its script line by line while the player
@@ -48,6 +49,11 @@ enum class KeyCode;
 enum class Tab : int;
 enum class TouchPhase;
 struct Touch;
+
+/// The tutorial's sound numbers that the clinic's list does not give: a number it keeps silent, and the guide's typing.
+inline constexpr int kSilentSound = 10;
+inline constexpr int kTypingSound = 11;
+inline constexpr std::string_view kTypingEffect = "res/keyboard.wav";
 
 class TutorialScene : public Layer,
                       public PatientHost,

@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Menu.h"
 #include "supply/GetitemLayer.h"
+#include "ui/EffectSound.h"
 #include "ui/TabBar.h"
 #include "ward/BedRoomLayer.h"
 #include "ward/PatientBed.h"
@@ -17,8 +18,6 @@
 namespace marlovex {
 namespace {
 
-constexpr int kButtonSound = 0;
-constexpr int kTabSound = 1;
 constexpr std::int64_t kTickMs = 10;
 constexpr std::int64_t kLetterMs = 50;
 constexpr std::int64_t kBirdMs = 10000;
@@ -311,7 +310,7 @@ void TutorialScene::mix_message() {
     restoreTalkBox();
     setMentString();
     typing = true;
-    soundPlay(11);
+    soundPlay(kTypingSound);
 }
 
 void TutorialScene::positionChange() {

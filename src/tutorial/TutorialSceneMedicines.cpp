@@ -1,6 +1,5 @@
 #include "tutorial/TutorialScene.h"
 
-#include "clinic/Sounds.h"
 #include "consult/SymptomNote.h"
 #include "consult/newsavesPopup.h"
 #include "data/IdList.h"
@@ -11,6 +10,7 @@
 #include "engine/core/Director.h"
 #include "engine/render/Sprite.h"
 #include "tutorial/TutorialPatients.h"
+#include "ui/EffectSound.h"
 #include "ui/OutcomeEffects.h"
 
 #include <algorithm>
@@ -22,17 +22,8 @@ namespace {
 
 constexpr int kMemoStep = 16;
 constexpr int kExtraPatientStep = 18;
-/// The tutorial's numbers that the clinic's list does not give: its typing, and a number it keeps silent.
-constexpr int kSilentSound = 10;
-constexpr int kTypingSound = 11;
-constexpr std::string_view kTypingEffect = "res/keyboard.wav";
 constexpr int kCoinOrder = 2;
 constexpr int kSavePopupOrder = 2;
-
-void playIfOn(std::string_view effect, bool loop) {
-    if (Player::u_sound != 0)
-        Director::get().audio().playEffect(std::string(effect), loop, 1.0f, 0.0f, 1.0f);
-}
 
 } // namespace
 
@@ -155,21 +146,21 @@ void TutorialScene::goldScale() {
 
 void TutorialScene::soundPlay(int sound) {
     if (sound == kTypingSound) {
-        playIfOn(kTypingEffect, true);
+        playEffectIfOn(kTypingEffect, true);
         return;
     }
     if (sound == kSilentSound)
         return;
     if (const auto effect = effectFile(sound))
-        playIfOn(*effect, false);
+        playEffectIfOn(*effect);
 }
 
 void TutorialScene::jjungSound() {
-    playIfOn(kHitEffect, false);
+    playEffectIfOn(kHitEffect);
 }
 
 void TutorialScene::perfectSound() {
-    playIfOn(kPerfectEffect, false);
+    playEffectIfOn(kPerfectEffect);
 }
 
 } // namespace marlovex

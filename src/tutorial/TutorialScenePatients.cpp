@@ -11,6 +11,7 @@
 #include "engine/core/Director.h"
 #include "engine/render/Sprite.h"
 #include "tutorial/TutorialPatients.h"
+#include "ui/EffectSound.h"
 #include "ui/Looks.h"
 #include "ui/OutcomeEffects.h"
 #include "ward/BedRoomLayer.h"
@@ -22,8 +23,6 @@ using namespace std::chrono_literals;
 namespace marlovex {
 namespace {
 
-constexpr int kDrinkSound = 4;
-constexpr int kSuccessSound = 9;
 constexpr float kQueueY = 1530;
 constexpr int kQueueOrder = 0;
 constexpr int kDeskDrinkOrder = 6;

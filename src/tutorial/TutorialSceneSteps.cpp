@@ -9,6 +9,7 @@
 #include "engine/text/Label.h"
 #include "engine/ui/TableView.h"
 #include "tutorial/TutorialPatients.h"
+#include "ui/EffectSound.h"
 #include "ward/BedRoomLayer.h"
 #include "ward/PatientBed.h"
 
@@ -17,7 +18,6 @@ using namespace std::chrono_literals;
 namespace marlovex {
 namespace {
 
-constexpr int kTypingSound = 11;
 constexpr int kHighlightOrder = 10;
 constexpr Colour kHighlightColour{0, 255, 191, 255};
 constexpr float kHighlightWidth = 5;

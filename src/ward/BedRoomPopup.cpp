@@ -3,6 +3,7 @@
 #include "engine/text/CharMapLabel.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
+#include "ui/EffectSound.h"
 #include "ui/Looks.h"
 #include "ward/BedRoomLayer.h"
 #include "ward/Blankets.h"
@@ -27,7 +28,6 @@ constexpr float kIconStep = 180;
 constexpr float kIconY = 130;
 /// The shown group drops into the space the sold-out next level leaves.
 constexpr float kSoldOutDrop = -120;
-constexpr int kWakeSound = 3;
 /// The achievement line of beds.
 constexpr int kBedsLine = 2;
 

@@ -1,6 +1,5 @@
 #include "clinic/GameScene.h"
 #include "clinic/InputRules.h"
-#include "clinic/Sounds.h"
 #include "clinic/Ward.h"
 #include "consult/Patientpopup.h"
 #include "data/Player.h"
@@ -9,6 +8,7 @@
 #include "engine/base/Random.h"
 #include "engine/core/Director.h"
 #include "engine/render/NineSlice.h"
+#include "ui/EffectSound.h"
 #include "ui/Looks.h"
 #include "ui/OutcomeEffects.h"
 #include "ui/SpeechBubble.h"
@@ -34,8 +34,6 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr int kInPatientOrder = 1;
-constexpr int kButtonSound = 0;
-constexpr int kDrinkSound = 4;
 constexpr int kFedOrder = 5;
 constexpr int kGhostOrder = 4;
 constexpr int kThanksOrder = 4;
@@ -278,7 +276,7 @@ void GameScene::patientBedPerfect(PatientBed& sprite) {
     const bool sceneBed = isQuestBed(sprite);
     const bool banner = perfect && (!questOn || sceneBed);
     if (banner)
-        soundPlay(kPerfectBannerSound);
+        soundPlay(kSuccessSound);
     ++bedEffectsShowing;
     addPerfectEffect(*this, sceneBed ? questBedMark() : sprite.position(), visibleSize,
                      {.sound = [] { perfectSound(); },

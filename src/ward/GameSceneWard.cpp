@@ -2,6 +2,7 @@
 #include "consult/Patientpopup.h"
 #include "engine/action/Actions.h"
 #include "engine/render/Sprite.h"
+#include "ui/EffectSound.h"
 #include "ui/Looks.h"
 #include "ui/TabBar.h"
 #include "ward/BedRoomLayer.h"
@@ -16,7 +17,6 @@ using namespace std::chrono_literals;
 
 constexpr int kWardOrder = 3;
 constexpr float kLiftedScale = 5.2f;
-constexpr int kButtonSound = 0;
 constexpr int kBedMarkerOrder = 3;
 
 } // namespace

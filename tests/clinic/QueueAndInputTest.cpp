@@ -1,6 +1,6 @@
 #include "clinic/InputRules.h"
 #include "clinic/Queue.h"
-#include "clinic/Sounds.h"
+#include "ui/EffectSound.h"
 
 #include <gtest/gtest.h>
 
