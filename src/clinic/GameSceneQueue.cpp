@@ -23,7 +23,6 @@ using namespace std::chrono_literals;
 namespace marlovex {
 namespace {
 
-constexpr float kQueueY = 1530;
 constexpr int kQueueOrder = 1;
 /// The desk patient stands over the dim layer while it drinks.
 constexpr int kDrinkingOrder = 2;
@@ -69,8 +68,7 @@ void GameScene::walkPatientIn(Ptr<patient_item> record) {
         return;
     const QueueWalk walk = walkIn(visibleSize.width, patientCount, static_cast<float>(queueGap));
     patient->CharacterSetting(0, std::move(record), walk.distance, walk.seconds, walk.deskX);
-    // Patients come in at the right edge, facing left towards the desk.
-    patient->at(visibleSize.width, kQueueY).scale(kPixelScale).scaleX(-kPixelScale).anchor(0.5f, 0);
+    placeAtQueueEnd(*patient, visibleSize.width);
     patient->queueIndex = patientCount;
     addChild(patient, kQueueOrder);
     waitPatients.push_back(std::move(patient));
@@ -168,22 +166,7 @@ void GameScene::patientOut() {
     nowPatientLock = true;
     if (nowPatient && nowPatient->exclaimed)
         nowPatient->removeChildByName("Exclamation");
-    for (const Ptr<Patient>& patient : waitPatients) {
-        switch (onQueueAdvance(patient->walkState)) {
-        case QueueMove::StepAfterWalk:
-            ++patient->pendingSteps;
-            break;
-        case QueueMove::StepForward:
-            patient->MoveStep(1);
-            break;
-        case QueueMove::WalkOut:
-            patient->MoveOut();
-            nowPatient = nullptr;
-            break;
-        case QueueMove::Stay:
-            break;
-        }
-    }
+    advanceQueue(waitPatients, [this](const Ptr<Patient>&) { nowPatient = nullptr; });
     logDebug("patientOut!! End!");
 }
 

@@ -308,4 +308,27 @@ void Patient::becomeGhost() {
                  })));
 }
 
+void placeAtQueueEnd(Patient& patient, float visibleWidth) {
+    patient.at(visibleWidth, kQueueY).scale(kPixelScale).scaleX(-kPixelScale).anchor(0.5f, 0);
+}
+
+void advanceQueue(const std::vector<Ptr<Patient>>& queue, const std::function<void(const Ptr<Patient>&)>& walkedOut) {
+    for (const Ptr<Patient>& patient : queue) {
+        switch (onQueueAdvance(patient->walkState)) {
+        case QueueMove::StepAfterWalk:
+            ++patient->pendingSteps;
+            break;
+        case QueueMove::StepForward:
+            patient->MoveStep(1);
+            break;
+        case QueueMove::WalkOut:
+            patient->MoveOut();
+            walkedOut(patient);
+            break;
+        case QueueMove::Stay:
+            break;
+        }
+    }
+}
+
 } // namespace marlovex

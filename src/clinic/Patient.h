@@ -5,7 +5,9 @@
 #include "data/records.h"
 #include "engine/render/Sprite.h"
 
+#include <functional>
 #include <string>
+#include <vector>
 
 // A patient in the desk queue. It walks in from the right, steps up place by place as the queue moves on, stands
 // at the desk and shows how it feels, drinks a dose, treats itself or asks for a ward bed, and walks off or runs
@@ -129,5 +131,12 @@ private:
     /// Running away after a death at the desk.
     bool fleeing = false;
 };
+
+/// Sets a new queue patient at the right edge on the queue's line, facing left towards the desk.
+void placeAtQueueEnd(Patient& patient, float visibleWidth);
+
+/// Moves the queue on as the desk patient leaves: each patient steps up a place, or will once its walk ends, and
+/// the one at the desk walks out and is handed to `walkedOut`.
+void advanceQueue(const std::vector<Ptr<Patient>>& queue, const std::function<void(const Ptr<Patient>&)>& walkedOut);
 
 } // namespace marlovex

@@ -16,6 +16,8 @@ enum class PatientWalkState : int {
 };
 
 inline constexpr float kQueueGap = 150;
+/// The height of the queue patients' feet.
+inline constexpr float kQueueY = 1530;
 
 /// A new patient's walk in from the right edge: it ends at the desk plus one gap for every patient ahead.
 struct QueueWalk {

@@ -23,7 +23,6 @@ using namespace std::chrono_literals;
 namespace marlovex {
 namespace {
 
-constexpr float kQueueY = 1530;
 constexpr int kQueueOrder = 0;
 constexpr int kDeskDrinkOrder = 6;
 constexpr int kKnownDrinkOrder = 5;
@@ -49,7 +48,7 @@ void TutorialScene::makePatient() {
     const QueueWalk walk = walkIn(visibleSize.width, queueCount);
     patient->CharacterSetting(0, record, walk.distance, walk.seconds, walk.deskX);
     patient->setTutorial();
-    patient->at(visibleSize.width, kQueueY).scale(kPixelScale).scaleX(-kPixelScale).anchor(0.5f, 0);
+    placeAtQueueEnd(*patient, visibleSize.width);
     patient->queueIndex = queueCount;
     addChild(patient, kQueueOrder);
     patients.push_back(std::move(patient));
@@ -60,23 +59,10 @@ void TutorialScene::patientOut() {
     --queueCount;
     if (now_Patient && now_Patient->exclaimed)
         now_Patient->removeChildByName("Exclamation");
-    for (const Ptr<Patient>& patient : patients) {
-        switch (onQueueAdvance(patient->walkState)) {
-        case QueueMove::StepAfterWalk:
-            ++patient->pendingSteps;
-            break;
-        case QueueMove::StepForward:
-            patient->MoveStep(1);
-            break;
-        case QueueMove::WalkOut:
-            patient->MoveOut();
-            if (now_Patient == patient)
-                now_Patient.reset();
-            break;
-        case QueueMove::Stay:
-            break;
-        }
-    }
+    advanceQueue(patients, [this](const Ptr<Patient>& patient) {
+        if (now_Patient == patient)
+            now_Patient.reset();
+    });
 }
 
 void TutorialScene::removeNowpatient() {

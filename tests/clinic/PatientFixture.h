@@ -37,7 +37,6 @@ enum class Behaviour { Waits, TreatsItself, WantsBed };
 class PatientTest : public ClinicTest {
 protected:
     static constexpr float kWidth = 1080;
-    static constexpr float kQueueY = 1530;
 
     /// The shared animations that queue patients and the outcome effects play.
     static constexpr std::array<SharedLook, 9> kEffectLooks{{{"Exclamation", "imo_wantdiagnosis_{:02d}.png", 12},
