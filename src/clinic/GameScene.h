@@ -325,6 +325,8 @@ public:
     void wardTick();
     void patientBedPerfect(PatientBed& sprite);
     void patientBedDamage(int damage, PatientBed& sprite);
+    /// Shows how an in-patient's finished dose went; a harmful one counts as a failed treatment if `harmCounts`.
+    void showBedDoseOutcome(PatientBed& sprite, bool harmCounts);
     /// Settles an in-patient after a change: stores it, or lets it die as a ghost. Only once, and only while it
     /// is still in the ward.
     void patientBedchkState(PatientBed& sprite);

@@ -270,23 +270,8 @@ void GameScene::questPatientTick() {
         sprite->eatPhase = PatientBed::kIdle;
         showQuestDim(false);
         releaseDose(*sprite);
-        const BedDoseOutcome outcome = settleBedDose(sprite->perfect == 1, sprite->damaged, record.p_hpstate);
-        if (outcome != BedDoseOutcome::Perfect && touch_okay == 0.2f)
-            touch_okay = 0.1f;
-        switch (outcome) {
-        case BedDoseOutcome::Perfect:
-        case BedDoseOutcome::Cured:
-            patientBedPerfect(*sprite);
-            break;
-        case BedDoseOutcome::Damage:
-            // A harmful dose to the gentry or the king counts as no failed treatment.
-            sprite->damaged = false;
-            patientBedDamage(sprite->damage, *sprite);
-            break;
-        case BedDoseOutcome::Check:
-            patientBedchkState(*sprite);
-            break;
-        }
+        // A harmful dose to the gentry or the king counts as no failed treatment.
+        showBedDoseOutcome(*sprite, false);
     }
     // He drifts whatever the ward's hold says, decided or not, and nothing of it is stored.
     const BedDrift drift = driftInBed(record.p_hp, record.p_hpstate, static_cast<BedLook>(sprite->tag()),

@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -39,6 +40,17 @@ constexpr int kGhostOrder = 4;
 constexpr int kThanksOrder = 4;
 constexpr int kFailedTreatmentEvent = 899;
 const Vec2 kLying(0.5f, 0.22f);
+
+/// When an effect over a bed ends, the clinic counts it off and settles the in-patient under it.
+std::function<void()> settleWhenDone(WeakPtr<GameScene> scene, WeakPtr<PatientBed> bed) {
+    return [scene = std::move(scene), bed = std::move(bed)] {
+        const auto clinic = scene.lock();
+        if (clinic)
+            clinic->bedEffectEnded();
+        if (const auto patient = bed.lock(); clinic && patient)
+            clinic->patientBedchkState(*patient);
+    };
+}
 
 } // namespace
 
@@ -212,21 +224,26 @@ void GameScene::wardDoseStep() {
     sprite->eatPhase = PatientBed::kIdle;
     releaseDose(*sprite);
     feedBed = nullptr;
-    const BedDoseOutcome outcome = settleBedDose(sprite->perfect == 1, sprite->damaged, sprite->patient->p_hpstate);
+    showBedDoseOutcome(*sprite, true);
+}
+
+void GameScene::showBedDoseOutcome(PatientBed& sprite, bool harmCounts) {
+    const BedDoseOutcome outcome = settleBedDose(sprite.perfect == 1, sprite.damaged, sprite.patient->p_hpstate);
     if (outcome != BedDoseOutcome::Perfect && touch_okay == 0.2f)
         touch_okay = 0.1f;
     switch (outcome) {
     case BedDoseOutcome::Perfect:
     case BedDoseOutcome::Cured:
-        patientBedPerfect(*sprite);
+        patientBedPerfect(sprite);
         break;
     case BedDoseOutcome::Damage:
-        sprite->damaged = false;
-        patientBedDamage(sprite->damage, *sprite);
-        QuestAlgorysm(kFailedTreatmentEvent, false);
+        sprite.damaged = false;
+        patientBedDamage(sprite.damage, sprite);
+        if (harmCounts)
+            QuestAlgorysm(kFailedTreatmentEvent, false);
         break;
     case BedDoseOutcome::Check:
-        patientBedchkState(*sprite);
+        patientBedchkState(sprite);
         break;
     }
 }
@@ -279,16 +296,8 @@ void GameScene::patientBedPerfect(PatientBed& sprite) {
         soundPlay(kSuccessSound);
     ++bedEffectsShowing;
     addPerfectEffect(*this, sceneBed ? questBedMark() : sprite.position(), visibleSize,
-                     {.sound = [] { perfectSound(); },
-                      .done =
-                          [scene = weak<GameScene>(), bed] {
-                              const auto clinic = scene.lock();
-                              if (clinic)
-                                  clinic->bedEffectEnded();
-                              if (const auto patient = bed.lock(); clinic && patient)
-                                  clinic->patientBedchkState(*patient);
-                          }},
-                     banner, sceneBed ? kDeskCure : kBedCure);
+                     {.sound = [] { perfectSound(); }, .done = settleWhenDone(weak<GameScene>(), bed)}, banner,
+                     sceneBed ? kDeskCure : kBedCure);
 }
 
 void GameScene::patientBedDamage(int damage, PatientBed& sprite) {
@@ -296,15 +305,7 @@ void GameScene::patientBedDamage(int damage, PatientBed& sprite) {
     if (damage > 0)
         ++bedEffectsShowing;
     addDamageEffect(*this, sprite, isQuestBed(sprite) ? questBedMark() : sprite.position(), damage, visibleSize,
-                    {.sound = [] { jjungSound(); },
-                     .done =
-                         [scene = weak<GameScene>(), bed] {
-                             const auto clinic = scene.lock();
-                             if (clinic)
-                                 clinic->bedEffectEnded();
-                             if (const auto patient = bed.lock(); clinic && patient)
-                                 clinic->patientBedchkState(*patient);
-                         }},
+                    {.sound = [] { jjungSound(); }, .done = settleWhenDone(weak<GameScene>(), bed)},
                     isQuestBed(sprite) ? kDeskDamageFace : kBedDamageFace);
     releaseDose(sprite);
 }
