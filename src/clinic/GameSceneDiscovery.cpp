@@ -3,7 +3,6 @@
 #include "consult/Discovery.h"
 #include "consult/Patientpopup.h"
 #include "consult/newPopup.h"
-#include "data/IdList.h"
 #include "data/Player.h"
 #include "engine/base/Log.h"
 #include "progress/Achievements.h"
@@ -70,16 +69,8 @@ void GameScene::makeMedicine(int recipeNo) {
 void GameScene::makeDKMedicine(int no, const std::string& symptoms, const std::string& adverse,
                                const std::string& herbs, const std::string& know, int medicine, int perfect,
                                int count) {
-    dkmedicine_item mix;
-    mix.i_no = no;
-    mix.i_symptom = parseIdList(symptoms);
-    mix.i_adverse = parseIdList(adverse);
-    mix.i_makeherb = parseIdList(herbs);
-    mix.i_know = parseIdList(know);
-    mix.i_medicine = medicine;
-    mix.i_perfect = perfect;
-    mix.i_count = count;
-    dkMedicines.insert(dkMedicines.begin(), std::move(mix));
+    dkMedicines.insert(dkMedicines.begin(),
+                       playerMadeMedicine(no, symptoms, adverse, herbs, know, medicine, perfect, count));
     if (auto* popup = consultation())
         popup->changeDKItem(true);
 }

@@ -1,5 +1,7 @@
 #include "data/records.h"
 
+#include "data/IdList.h"
+
 namespace marlovex {
 namespace {
 
@@ -13,6 +15,20 @@ std::vector<To> castEach(const std::vector<From>& values) {
 }
 
 } // namespace
+
+dkmedicine_item playerMadeMedicine(int no, std::string_view symptoms, std::string_view adverse, std::string_view herbs,
+                                   std::string_view known, int medicine, int perfect, int count) {
+    return {
+        .i_symptom = parseIdList(symptoms),
+        .i_adverse = parseIdList(adverse),
+        .i_makeherb = parseIdList(herbs),
+        .i_know = parseIdList(known),
+        .i_no = no,
+        .i_medicine = medicine,
+        .i_perfect = perfect,
+        .i_count = count,
+    };
+}
 
 std::vector<SymptomState> toSymptomStates(const std::vector<int>& numbers) {
     return castEach<SymptomState>(numbers);

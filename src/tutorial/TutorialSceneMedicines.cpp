@@ -2,7 +2,6 @@
 
 #include "consult/SymptomNote.h"
 #include "consult/newsavesPopup.h"
-#include "data/IdList.h"
 #include "data/Player.h"
 #include "engine/action/Actions.h"
 #include "engine/audio/Audio.h"
@@ -42,16 +41,7 @@ void TutorialScene::makeMedicine(int recipe) {
 void TutorialScene::makeDKMedicine(int number, const std::string& symptoms, const std::string& adverse,
                                    const std::string& herbs, const std::string& known, int medicine, int perfect,
                                    int recipe) {
-    dkmedicine_item mix;
-    mix.i_no = number;
-    mix.i_symptom = parseIdList(symptoms);
-    mix.i_adverse = parseIdList(adverse);
-    mix.i_makeherb = parseIdList(herbs);
-    mix.i_know = parseIdList(known);
-    mix.i_medicine = medicine;
-    mix.i_perfect = perfect;
-    mix.i_count = recipe;
-    dkMedicines.push_back(std::move(mix));
+    dkMedicines.push_back(playerMadeMedicine(number, symptoms, adverse, herbs, known, medicine, perfect, recipe));
     consultationMixAdded();
 }
 
