@@ -26,7 +26,6 @@ enum Order : int {
     kToastOrder = 99,
 };
 
-constexpr Colour kDim{0, 0, 0, 170};
 constexpr float kTopRow = 1870;
 /// The pause sign over the ward's health drift; 1014 while another room is on screen.
 constexpr int kStopIconTag = 1013;
@@ -47,7 +46,7 @@ void GameScene::initUI() {
     addRecordBook();
     addSupplyRooms();
     addWard();
-    auto dim = marlovex::create<ColourLayer>(kDim, visibleSize);
+    auto dim = marlovex::create<ColourLayer>(kDimColour, visibleSize);
     dim->visible(false);
     dimLayer = dim.get();
     addChild(dim, kDimOrder);

@@ -13,6 +13,7 @@
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "ui/EffectSound.h"
+#include "ui/Looks.h"
 #include "ui/SymptomRow.h"
 #include "ui/TouchCover.h"
 
@@ -22,7 +23,6 @@ namespace marlovex {
 
 namespace {
 
-constexpr float kScale = 5;
 constexpr float kPressZoom = -0.3f;
 constexpr int kHighest = 10;
 constexpr int kMostBeds = 8;
@@ -75,18 +75,18 @@ void Patientpopup::toast(std::string_view text) {
 void Patientpopup::addFixedNodes() {
     const float centre = visibleSize.width / 2;
     // The popup stands over the room of whatever tab is open; the room's buttons must not answer through it.
-    keepTouches(add<Sprite>(frame("patientinfo_popupbase.png")).anchor(0, 1).at(centre - 364, 1816).scale(kScale));
-    add<Sprite>(frame("patientinfo_speechbubble.png")).anchor(0, 0).at(centre - 20, 1650).scale(kScale);
+    keepTouches(add<Sprite>(frame("patientinfo_popupbase.png")).anchor(0, 1).at(centre - 364, 1816).scale(kPixelScale));
+    add<Sprite>(frame("patientinfo_speechbubble.png")).anchor(0, 0).at(centre - 20, 1650).scale(kPixelScale);
 
     chim_ = &add<Button>(Face(file("ui/patientinfo_needle.png")));
     chim_->pressZoom(kPressZoom).onTouch(handler(&Patientpopup::touchEvent));
-    chim_->anchor(0, 0).at(centre - 424, 1658).scale(kScale).name("CHIM");
+    chim_->anchor(0, 0).at(centre - 424, 1658).scale(kPixelScale).name("CHIM");
     chubang_ = &add<Button>(Face(frame("give_medi_btn.png")));
     chubang_->pressZoom(kPressZoom).onTouch(handler(&Patientpopup::touchEvent));
     chubang_->anchor(0.5f, 1).at(centre + 43, 400).name("CHUBANG");
     ipwon_ = &add<Button>(Face(frame("hospitalization_btn.png")));
     ipwon_->pressZoom(kPressZoom).onTouch(handler(&Patientpopup::touchEvent));
-    ipwon_->anchor(0, 1).at(centre - 424, 1650).scale(kScale).name("IPWON");
+    ipwon_->anchor(0, 1).at(centre - 424, 1650).scale(kPixelScale).name("IPWON");
 
     ment_ = &add<Label>(std::string(), 30.0f);
     ment_->dimensions(320, 160).textColour(kBlack);
@@ -111,7 +111,7 @@ void Patientpopup::addTabs() {
         const Picture chosen = file(std::string(tab.chosen));
         Button& button = add<Button>(Face(file(std::string(tab.normal))), Face(chosen), Face(chosen));
         button.onTouch(handler(&Patientpopup::tabCallback));
-        button.anchor(1, 0).at(centre + tab.x, tab.y).scale(kScale).order(kHighest).name(std::string(tab.name));
+        button.anchor(1, 0).at(centre + tab.x, tab.y).scale(kPixelScale).order(kHighest).name(std::string(tab.name));
         tabs_[i] = &button;
     }
     tabs_[0]->enabled(false);
@@ -160,7 +160,7 @@ void Patientpopup::resetButtons() {
 void Patientpopup::addSaveButton() {
     auto& save = add<Button>(Face(frame("symptomnote_btn.png")));
     save.onTouch(handler(&Patientpopup::touchEvent));
-    save.at(visibleSize.width / 2 - 364, 1445).scale(kScale).order(2).name("SAVE");
+    save.at(visibleSize.width / 2 - 364, 1445).scale(kPixelScale).order(2).name("SAVE");
 }
 
 void Patientpopup::armDischarge() {
@@ -322,9 +322,9 @@ void Patientpopup::useNeedle() {
     }
     chimUsed = true;
     nowItem->p_hp_speed = 1;
-    add<ColourLayer>(Colour{0, 0, 0, 170}).order(kHighest).name("BLAYER");
+    add<ColourLayer>(kDimColour).order(kHighest).name("BLAYER");
     auto& needle = add<Sprite>();
-    needle.anchor(0.5f, 0.5f).at(visibleSize.width / 2, visibleSize.height / 2).scale(kScale).order(kHighest);
+    needle.anchor(0.5f, 0.5f).at(visibleSize.width / 2, visibleSize.height / 2).scale(kPixelScale).order(kHighest);
     std::vector<Ptr<Action>> steps;
     if (Ptr<Animation> shooting = Director::get().animations().find("niddles"))
         steps.push_back(animate(shooting));
@@ -356,14 +356,14 @@ void Patientpopup::playHealEffects(Vec2 portrait) {
         return animation ? animate(animation) : delay(0);
     };
     auto& shine = add<Sprite>();
-    shine.anchor(0.5f, 0).at(portrait.x, portrait.y - 30).scale(kScale);
+    shine.anchor(0.5f, 0).at(portrait.x, portrait.y - 30).scale(kPixelScale);
     shine.run(
         sequence(delay(0.1f), call([] { playEffectIfOn(kPerfectEffect); }), played("perfect_shine"), removeSelf()));
     auto& flash = add<ColourLayer>(Colour{255, 242, 220, 255}, visibleSize);
     flash.visible(false);
     flash.run(sequence(delay(0.1f), show(), delay(0.05f), removeSelf()));
     auto& mark = add<Sprite>();
-    mark.anchor(0.5f, 0).at(portrait.x + 20, portrait.y + 200).scale(kScale);
+    mark.anchor(0.5f, 0).at(portrait.x + 20, portrait.y + 200).scale(kPixelScale);
     mark.run(sequence(delay(0.5f), played("imo_perfect"), removeSelf()));
 }
 

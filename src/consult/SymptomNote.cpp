@@ -3,6 +3,7 @@
 #include "engine/core/Node.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
+#include "ui/Looks.h"
 #include "ui/SymptomRow.h"
 
 namespace marlovex {
@@ -20,7 +21,7 @@ SymptomNote fillSymptomNote(Node& data, Node& back, const patient_item& patient,
         addSymptomIcon(data, patient.p_symptom[j], state)
             .anchor(1, 0.5f)
             .at(width / 2 + 495 - 80 * static_cast<float>(j), 0)
-            .scale(5);
+            .scale(kPixelScale);
     }
     return note;
 }

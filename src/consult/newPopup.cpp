@@ -8,6 +8,7 @@
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "ui/EffectSound.h"
+#include "ui/Looks.h"
 #include "ui/SymptomRow.h"
 #include "ui/TouchCover.h"
 
@@ -18,8 +19,6 @@
 namespace marlovex {
 
 namespace {
-
-constexpr float kScale = 5;
 
 Ptr<Action> played(std::string_view name) {
     Ptr<Animation> animation = Director::get().animations().find(name);
@@ -39,15 +38,15 @@ bool newPopup::init() {
     registerAnimationOnce("found_twingkle", "foundnewpopup_twingkle_{:02d}.png", 4, 0.06f);
     const float centre = visibleSize.width / 2;
 
-    keepTouches(add<Sprite>(frame("foundnewpopup_base.png")).anchor(0.5f, 0.5f).at(centre, 1200).scale(kScale));
+    keepTouches(add<Sprite>(frame("foundnewpopup_base.png")).anchor(0.5f, 0.5f).at(centre, 1200).scale(kPixelScale));
     auto& title = add<Sprite>();
-    title.anchor(0, 1).at(centre - 250, 1610).scale(kScale);
+    title.anchor(0, 1).at(centre - 250, 1610).scale(kPixelScale);
     title.run(sequence(delay(0.3f), played("found_letter"), step(&newPopup::endAnimation)));
     // The hits sound with the title's letters as they land.
     add<Node>().run(sequence(delay(0.3f), step(&newPopup::startSound),
                              repeat(sequence(delay(0.4f), step(&newPopup::startSound)), 3)));
     icon = &add<Sprite>(file("ui/medicine/medi_dontknow.png"));
-    icon->anchor(0.5f, 0.5f).at(centre, 1350).scale(kScale);
+    icon->anchor(0.5f, 0.5f).at(centre, 1350).scale(kPixelScale);
     return true;
 }
 
@@ -70,7 +69,7 @@ void newPopup::setItem(const medicine_item& recipe) {
     const float centre = visibleSize.width / 2;
     auto silhouette = [&](const Picture& picture, int tag) -> Sprite& {
         auto& sprite = add<Sprite>(picture);
-        sprite.anchor(0.5f, 0.5f).scale(kScale).tag(tag).colour(kBlack);
+        sprite.anchor(0.5f, 0.5f).scale(kPixelScale).tag(tag).colour(kBlack);
         return sprite;
     };
     const int symptoms = std::min<int>(kMostIcons, static_cast<int>(recipe.i_symptom.size()));
@@ -97,11 +96,11 @@ void newPopup::endAnimation() {
     playEffectIfOn(kChanceEffect);
     const float centre = visibleSize.width / 2;
     auto& light = add<Sprite>();
-    light.anchor(0.5f, 0.5f).at(centre, 1200).scale(kScale);
+    light.anchor(0.5f, 0.5f).at(centre, 1200).scale(kPixelScale);
     light.run(sequence(played("found_effect"), step(&newPopup::endAnimation2), removeSelf()));
 
     auto& twinkle = add<Sprite>();
-    twinkle.anchor(0.5f, 0.5f).at(centre + 200, 1300).scale(kScale);
+    twinkle.anchor(0.5f, 0.5f).at(centre + 200, 1300).scale(kPixelScale);
     twinkle.run(sequence({delay(0.35f), played("found_twingkle"), place({centre - 200, 1200}), played("found_twingkle"),
                           place({centre + 200, 950}), played("found_twingkle"), place({centre - 300, 900}),
                           played("found_twingkle"), removeSelf()}));
@@ -120,7 +119,7 @@ void newPopup::endAnimation2() {
         if (Ptr<newPopup> self = popup.lock())
             self->touchEvent(sender, phase);
     });
-    close.at(centre + 380, 1450).scale(kScale).name("CLOSE");
+    close.at(centre + 380, 1450).scale(kPixelScale).name("CLOSE");
     // Dark ink, as the name stands on the pale paper of the popup.
     add<Label>(medicine.i_name, 40.0f).textColour(Colour{72, 44, 24, 255}).at(centre, 1270);
     colourIcons(kWhite);

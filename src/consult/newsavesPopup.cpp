@@ -7,6 +7,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
+#include "ui/Looks.h"
 #include "ui/SymptomRow.h"
 
 #include <fmt/format.h>
@@ -15,7 +16,6 @@ namespace marlovex {
 
 namespace {
 
-constexpr float kScale = 5;
 constexpr int kHeaderOrder = 1;
 constexpr int kHerbTag = 1;
 constexpr int kSymptomTag = 1;
@@ -37,7 +37,7 @@ class AttemptCell : public TableViewCell {
 public:
     bool init() override {
         contentSize(newsavesPopup::kRowSize);
-        add<Sprite>(frame("fail_medi_frame.png")).anchor(0, 0).at(0, 0).scale(kScale);
+        add<Sprite>(frame("fail_medi_frame.png")).anchor(0, 0).at(0, 0).scale(kPixelScale);
         auto& count = add<Label>(std::string(), 30.0f);
         count.textColour(Colour{0, 255, 0, 255}).outline(kBlack, 3);
         count.anchor(1, 0).at(980, 5).order(1).name("M_COUNT");
@@ -90,17 +90,17 @@ void newsavesPopup::setData(Node& noteWindow, std::vector<saveItem> attempts, co
     visible(true);
     noteWindow.visible(false);
     const float centre = visibleSize.width / 2;
-    add<Sprite>(frame("fail_medi_base.png")).anchor(0.5f, 1).at(centre, 1920).scale(kScale);
+    add<Sprite>(frame("fail_medi_base.png")).anchor(0.5f, 1).at(centre, 1920).scale(kPixelScale);
     auto handler = [popup = weak<newsavesPopup>()](Widget& sender, TouchPhase phase) {
         if (Ptr<newsavesPopup> self = popup.lock())
             self->touchEvent(sender, phase);
     };
     auto& smaller = add<Button>(Face(file("ui/symptomnote_smaller_window.png")));
     smaller.onTouch(handler);
-    smaller.at(centre + 400, 1860).scale(kScale).order(kHeaderOrder).name("SAVESMALL");
+    smaller.at(centre + 400, 1860).scale(kPixelScale).order(kHeaderOrder).name("SAVESMALL");
     auto& close = add<Button>(Face(frame("exit_sizeup.png")));
     close.onTouch(handler);
-    close.at(centre + 469, 1860).scale(kScale).order(kHeaderOrder).name("SAVECLOSE");
+    close.at(centre + 469, 1860).scale(kPixelScale).order(kHeaderOrder).name("SAVECLOSE");
     addHeader(header, title);
     addTable();
 }

@@ -40,7 +40,6 @@ constexpr int kGhostOrder = 4;
 constexpr int kFallenOrder = 1;
 /// The consultation opens on him without a first-use hint.
 constexpr int kNoHint = kHintCount;
-constexpr Colour kDoseDim{0, 0, 0, 170};
 const Vec2 kLying(0.5f, 0.22f);
 const Vec2 kPhysicianAt(-20, 940);
 constexpr float kButtonsX = 0;
@@ -93,7 +92,7 @@ void GameScene::buildQuestScene(const SceneCallLook& look) {
         if (room != nullptr)
             room->visible(false);
     showHerbField(false);
-    auto dim = marlovex::create<ColourLayer>(kDoseDim, visibleSize);
+    auto dim = marlovex::create<ColourLayer>(kDimColour, visibleSize);
     dim->name("Q_EAT");
     dim->visible(false);
     scene.addChild(dim, kDimOrder);

@@ -17,6 +17,7 @@
 #include "supply/Man.h"
 #include "supply/SupplyHost.h"
 #include "ui/EffectSound.h"
+#include "ui/Looks.h"
 #include "ui/TouchCover.h"
 
 #include <fmt/format.h>
@@ -25,7 +26,6 @@ namespace marlovex {
 
 namespace {
 
-constexpr float kScale = 5;
 constexpr int kFrontOrder = 10;
 constexpr int kHirePopupOrder = 11;
 constexpr int kBirdTag = 22;
@@ -97,17 +97,17 @@ void GetitemLayer::addBackdrop() {
     add<Sprite>(frame("yakcho_back_1.png"))
         .anchor(0.5f, 1)
         .at(centre, visibleSize.height - 545)
-        .scale(kScale)
+        .scale(kPixelScale)
         .order(-1);
     add<Sprite>(frame("yakcho_back_2.png"))
         .anchor(0.5f, 1)
         .at(centre, visibleSize.height - 1500)
-        .scale(kScale)
+        .scale(kPixelScale)
         .order(kFrontOrder);
     for (const Decoration& decoration : kDecorations)
         add<Sprite>(frame(decoration.name))
             .at(centre + decoration.fromMiddle, decoration.y)
-            .scale(kScale)
+            .scale(kPixelScale)
             .order(decoration.order);
 }
 
@@ -154,9 +154,9 @@ void GetitemLayer::placeMan(std::size_t slot, const manItem& record) {
     const GathererPlace& place = kGathererPlaces[slot];
     auto man = create<Man>();
     const Vec2 at{visibleSize.width / 2 + place.fromMiddle, static_cast<float>(place.y)};
-    man->anchor(0.5f, 0).at(at).scale(kScale);
+    man->anchor(0.5f, 0).at(at).scale(kPixelScale);
     if (place.facesLeft)
-        man->scaleX(-kScale);
+        man->scaleX(-kPixelScale);
     man->state = GathererState::Working;
     man->manNo = record.i_no;
     man->setLevel(record.i_lv);
@@ -173,7 +173,7 @@ void GetitemLayer::setHideLayer(bool shown) {
 
 void GetitemLayer::makeBird() {
     auto& bird = add<Sprite>();
-    bird.at(birdStart(visibleSize.width)).scale(kScale).tag(kBirdTag).order(kFrontOrder);
+    bird.at(birdStart(visibleSize.width)).scale(kPixelScale).tag(kBirdTag).order(kFrontOrder);
     bird.run(repeatForever(animate("bird")));
     bird.run(sequence(moveTo(kBirdFlightSeconds, kBirdEnd), removeSelf()));
     Sprite* target = &bird;
@@ -184,11 +184,11 @@ void GetitemLayer::makeBird() {
         const Size size = target->contentSize();
         if (!Rect(0, 0, size.width, size.height).contains(target->toLocal(touch.location)))
             return false;
-        target->run(scaleTo(0.1f, kScale + 1));
+        target->run(scaleTo(0.1f, kPixelScale + 1));
         return true;
     };
     listener.ended = [this, target](const Touch&) {
-        target->run(scaleTo(0.1f, kScale));
+        target->run(scaleTo(0.1f, kPixelScale));
         if (!isActive)
             return;
         // The coin is placed back up onto the bird from this point.
@@ -202,7 +202,7 @@ void GetitemLayer::makeBuyPopup() {
     auto& popup = add<Node>();
     popup.order(kHirePopupOrder).name("BUYPOPUP");
     // Gatherers work beneath the popup; a tap on it reaches none of them.
-    keepTouches(popup.add<Sprite>(frame("shop_buypop_base.png")).at(centre, 850).scale(kScale));
+    keepTouches(popup.add<Sprite>(frame("shop_buypop_base.png")).at(centre, 850).scale(kPixelScale));
     for (const auto& [picture, name, x] : {std::tuple{"employ_pop_yes.png", "OKAY", centre - 280},
                                            std::tuple{"employ_pop_no.png", "CANCEL", centre + 280}}) {
         auto& button = popup.add<Button>(frame(picture));
@@ -210,11 +210,11 @@ void GetitemLayer::makeBuyPopup() {
             if (Ptr<GetitemLayer> field = self.lock())
                 field->touchEvent(sender, phase);
         });
-        button.at(x, 675).scale(kScale).name(name);
+        button.at(x, 675).scale(kPixelScale).name(name);
     }
-    popup.add<Sprite>(frame("spincoin_01.png")).at(centre - 120, 813).scale(kScale);
-    addDigits(popup, kHireCost).at(centre, 813).scale(kScale);
-    popup.add<Sprite>().at(centre, 1010).scale(kScale).run(repeatForever(animate("worker1_idle")));
+    popup.add<Sprite>(frame("spincoin_01.png")).at(centre - 120, 813).scale(kPixelScale);
+    addDigits(popup, kHireCost).at(centre, 813).scale(kPixelScale);
+    popup.add<Sprite>().at(centre, 1010).scale(kPixelScale).run(repeatForever(animate("worker1_idle")));
     auto& name = popup.add<Label>(manNames[static_cast<std::size_t>(manCount)], 43);
     name.textColour(kWhite).shadow(Colour{0, 0, 0, 200}, {-2, 2}, 2);
     name.anchor(0.5f, 1).at(centre, 750);
@@ -343,7 +343,7 @@ void GetitemLayer::makePopup(std::size_t slot) {
     const bool top = upgradeCost(level) == std::nullopt;
     auto& popup = add<Sprite>(frame(top ? "levelmax_base.png" : "upgrade_base.png"));
     popup.anchor(0.5f, 0).scale(0).order(kFrontOrder);
-    popup.run(scaleTo(0.3f, kScale));
+    popup.run(scaleTo(0.3f, kPixelScale));
     popup.at(place.at);
     popup.add<Sprite>(file("ui/implo_arrow.png")).anchor(0.5f, 1).at(place.arrowX, 0);
     upgradePopup = &popup;

@@ -3,6 +3,7 @@
 #include "engine/action/Actions.h"
 #include "engine/base/Log.h"
 #include "supply/Gatherers.h"
+#include "ui/Looks.h"
 
 #include <fmt/format.h>
 
@@ -14,7 +15,6 @@ namespace {
 constexpr int kLookAction = 1;
 /// A raise's blink, which must always reach its end.
 constexpr int kUpgradeAction = 2;
-constexpr float kScale = 5;
 
 } // namespace
 
@@ -90,8 +90,8 @@ void Man::startUpgrade(int newLook) {
     look = newLook;
     const float facing = scaleX() < 0 ? -1.0f : 1.0f;
     const WeakPtr<Man> self = weak<Man>();
-    run(sequence(blink(1, 5), scaleTo(0.1f, (kScale + 1) * facing, kScale + 1), scaleTo(0.1f, kScale * facing, kScale),
-                 call([self] {
+    run(sequence(blink(1, 5), scaleTo(0.1f, (kPixelScale + 1) * facing, kPixelScale + 1),
+                 scaleTo(0.1f, kPixelScale * facing, kPixelScale), call([self] {
                      if (Ptr<Man> man = self.lock()) {
                          man->animationChange();
                          man->upgradeEnd();

@@ -11,6 +11,7 @@
 #include "supply/SupplyHost.h"
 #include "ui/ColourFilter.h"
 #include "ui/EffectSound.h"
+#include "ui/Looks.h"
 
 #include <algorithm>
 #include <string>
@@ -19,7 +20,6 @@ namespace marlovex {
 
 namespace {
 
-constexpr float kScale = 5;
 constexpr int kPopupOrder = 5;
 /// The fourth tab, not open yet.
 constexpr int kComingTab = 3;
@@ -89,7 +89,7 @@ void StoreLayer::addColourButtons() {
             if (Ptr<StoreLayer> store = self.lock())
                 store->btnEvent(sender, phase);
         });
-        button.at(centre + kColourButtonOffsets[at], 1139).scale(kScale).name(std::string(kColourButtonNames[at]));
+        button.at(centre + kColourButtonOffsets[at], 1139).scale(kPixelScale).name(std::string(kColourButtonNames[at]));
         colorBtns.push_back(&button);
     }
 }

@@ -10,6 +10,7 @@
 #include "engine/ui/Menu.h"
 #include "engine/ui/TableView.h"
 #include "supply/BuyPopup.h"
+#include "ui/Looks.h"
 
 #include <fmt/format.h>
 
@@ -20,7 +21,6 @@ namespace marlovex {
 
 namespace {
 
-constexpr float kScale = 5;
 constexpr int kPictureTag = 0;
 constexpr int kCoinTag = 1;
 constexpr int kSymptomTag = 2;
@@ -45,7 +45,7 @@ constexpr Colour kShadow{0, 0, 0, 200};
 
 CharMapLabel& addDigits(Node& parent, const std::string& sheet, int width, int text) {
     auto& digits = parent.add<CharMapLabel>(std::to_string(text), sheet, width, 7, U'0');
-    digits.scale(kScale);
+    digits.scale(kPixelScale);
     return digits;
 }
 
@@ -121,18 +121,18 @@ StoreRowContent needleRow(const wearItem& needle, int skill) {
 
 Ptr<TableViewCell> makeStoreRow(std::function<void(Widget&, TouchPhase)> onBuy) {
     Ptr<TableViewCell> row = create<TableViewCell>();
-    row->add<Sprite>(frame("item_bar_lock.png")).at(455, 100).scale(kScale).order(kOverRow).name("sprLock");
+    row->add<Sprite>(frame("item_bar_lock.png")).at(455, 100).scale(kPixelScale).order(kOverRow).name("sprLock");
     auto& lockText = addText(*row, "", 40);
     lockText.outline(kBlack, 5).at(455, 100).order(kOverRow).name("labelLock");
-    row->add<Sprite>(frame("shop_pannel.png")).anchor(0, 0).at(40, 10).scale(kScale);
-    row->add<Sprite>(frame("spincoin_01.png")).anchor(0, 0.5f).scale(kScale).tag(kCoinTag);
+    row->add<Sprite>(frame("shop_pannel.png")).anchor(0, 0).at(40, 10).scale(kPixelScale);
+    row->add<Sprite>(frame("spincoin_01.png")).anchor(0, 0.5f).scale(kPixelScale).tag(kCoinTag);
     addDigits(*row, kDigits, 6, 0).anchor(0, 0.5f).tag(kPriceTag);
-    row->add<Sprite>().anchor(0, 0.5f).at(120, 100).scale(kScale).tag(kPictureTag);
+    row->add<Sprite>().anchor(0, 0.5f).at(120, 100).scale(kPixelScale).tag(kPictureTag);
     auto& buy = row->add<Button>(frame("shop_buy_btn.png"));
     buy.pressZoom(0.15f).onTouch(std::move(onBuy)).anchor(1, 0.5f).at(840, 100).name("BUY");
-    row->add<Sprite>().at(230, 135).scale(kScale).tag(kSymptomTag);
-    row->add<Sprite>().at(230, 65).scale(kScale).tag(kAdverseTag);
-    row->add<Sprite>().at(33, 140).scale(kScale).order(kOverRow).tag(kColourTag);
+    row->add<Sprite>().at(230, 135).scale(kPixelScale).tag(kSymptomTag);
+    row->add<Sprite>().at(230, 65).scale(kPixelScale).tag(kAdverseTag);
+    row->add<Sprite>().at(33, 140).scale(kPixelScale).order(kOverRow).tag(kColourTag);
     addText(*row, "", 38).anchor(0, 0.5f).tag(kNameTag);
     addText(*row, "", 27).anchor(0, 0.5f).tag(kDescriptionTag);
     for (const int tag : {kSymptomTag, kAdverseTag, kColourTag})
@@ -179,8 +179,11 @@ void fillStoreRow(TableViewCell& row, const StoreRowContent& content, StoreTab t
 
 void addStoreBackdrop(Node& store, Size visible) {
     const float centre = visible.width / 2;
-    store.add<Sprite>(file("background/store_back.png")).anchor(0.5f, 1).at(centre, visible.height - 545).scale(kScale);
-    store.add<Sprite>(frame("shop_pannel_base.png")).anchor(0.5f, 1).at(centre, 1091).scale(kScale);
+    store.add<Sprite>(file("background/store_back.png"))
+        .anchor(0.5f, 1)
+        .at(centre, visible.height - 545)
+        .scale(kPixelScale);
+    store.add<Sprite>(frame("shop_pannel_base.png")).anchor(0.5f, 1).at(centre, 1091).scale(kPixelScale);
 }
 
 std::array<MenuItem*, 4> addStoreTabs(Node& store, Size visible, const std::array<std::string_view, 4>& captions,
@@ -204,7 +207,7 @@ std::array<MenuItem*, 4> addStoreTabs(Node& store, Size visible, const std::arra
         const int tab = static_cast<int>(i);
         auto& item = menu.addItem(Face(file(look.normal)), Face(file(look.chosen)), Face(file(look.chosen)),
                                   [onTab, tab](MenuItem&) { onTab(tab); });
-        item.anchor(0.5f, 1).at(centre + static_cast<float>(look.fromMiddle), top).scale(kScale).tag(tab);
+        item.anchor(0.5f, 1).at(centre + static_cast<float>(look.fromMiddle), top).scale(kPixelScale).tag(tab);
         items[i] = &item;
         auto& caption = addText(store, std::string(captions[i]), 38);
         caption.outline(kBlack, 2);
@@ -221,25 +224,29 @@ BuyPopupView addBuyPopup(Node& parent, float width, int order, std::function<voi
     layer.order(order).visible(false);
     BuyPopupView view{&layer, nullptr, nullptr};
 
-    layer.add<Sprite>(frame("quest_base01.png")).at(centre, 850).scale(kScale).name("BASE");
+    layer.add<Sprite>(frame("quest_base01.png")).at(centre, 850).scale(kPixelScale).name("BASE");
     auto button = [&](Picture picture, std::string name, float x, float y) -> Button& {
         auto& made = layer.add<Button>(std::move(picture));
-        made.onTouch(onButton).at(x, y).scale(kScale).name(std::move(name));
+        made.onTouch(onButton).at(x, y).scale(kPixelScale).name(std::move(name));
         return made;
     };
     button(frame("employ_pop_yes.png"), "OKAY", centre - 280, 675);
     button(frame("employ_pop_no.png"), "CANCEL", centre + 280, 675);
-    layer.add<Sprite>(frame("shop_buypop_numx.png")).anchor(0.5f, 0).at(centre - 30, 795).scale(kScale).name("NUMBERX");
-    layer.add<Sprite>(frame("spincoin_01.png")).at(centre - 80, 742).scale(kScale);
+    layer.add<Sprite>(frame("shop_buypop_numx.png"))
+        .anchor(0.5f, 0)
+        .at(centre - 30, 795)
+        .scale(kPixelScale)
+        .name("NUMBERX");
+    layer.add<Sprite>(frame("spincoin_01.png")).at(centre - 80, 742).scale(kPixelScale);
     view.countLabel = &addDigits(layer, kCountDigits, 7, kMostUnits);
     view.countLabel->anchor(0, 0).at(centre - 17, 795);
     view.priceLabel = &addDigits(layer, kDigits, 6, 5000);
     view.priceLabel->anchor(0, 0.5f).at(centre - 40, 742);
-    layer.add<Sprite>().anchor(0.5f, 0).at(centre, 980).scale(kScale).name("IMG");
+    layer.add<Sprite>().anchor(0.5f, 0).at(centre, 980).scale(kPixelScale).name("IMG");
     addShadowed(layer, "이름입니다", 43).anchor(0.5f, 1).at(centre, 910).name("NAME");
     addShadowed(layer, "내용입니다.", 40).anchor(0.5f, 1).at(centre, 835).name("ICONTENT");
     button(file("ui/shop_buypop_pointer.png"), "LEFT", centre - 80, 815).anchor(1, 0.5f);
-    button(file("ui/shop_buypop_pointer.png"), "RIGHT", centre + 150, 815).anchor(0, 0.5f).scaleX(-kScale);
+    button(file("ui/shop_buypop_pointer.png"), "RIGHT", centre + 150, 815).anchor(0, 0.5f).scaleX(-kPixelScale);
     return view;
 }
 

@@ -37,7 +37,6 @@ enum Order : int {
     kGuideOrder = 99,
 };
 
-constexpr Colour kDim{0, 0, 0, 170};
 constexpr Colour kLineColour{250, 244, 192, 255};
 constexpr float kLineSize = 38;
 constexpr Size kLineBox{830, 500};
@@ -98,7 +97,7 @@ void TutorialScene::addRooms() {
         addChild(records, kRecordOrder, std::string("RESULT_LAYER"));
     }
     addTutorialRooms();
-    auto dim = marlovex::create<ColourLayer>(kDim, visibleSize);
+    auto dim = marlovex::create<ColourLayer>(kDimColour, visibleSize);
     dim->visible(false);
     dimLayer = dim.get();
     addChild(dim, kPopupOrder);

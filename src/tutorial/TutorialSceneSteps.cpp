@@ -10,6 +10,7 @@
 #include "engine/ui/TableView.h"
 #include "tutorial/TutorialPatients.h"
 #include "ui/EffectSound.h"
+#include "ui/Looks.h"
 #include "ward/BedRoomLayer.h"
 #include "ward/PatientBed.h"
 
@@ -209,7 +210,7 @@ void TutorialScene::applyEffect(Effect effect) {
     case Effect::RevealHerb: {
         const Spot at = herbRevealSpot(herb3First);
         auto& sparkle = add<Sprite>();
-        sparkle.at(centre + at.dx, at.y).scale(5).order(kHighlightOrder);
+        sparkle.at(centre + at.dx, at.y).scale(kPixelScale).order(kHighlightOrder);
         sparkle.run(sequence(animate("spinanim"), removeSelf()));
         revealHerb();
         break;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Geometry.h"
 #include "engine/core/Ptr.h"
 #include "engine/render/Picture.h"
 
@@ -16,6 +17,9 @@ class Sprite;
 
 /// Pixel art stands at five design units a picture pixel unless a layout says otherwise.
 inline constexpr float kPixelScale = 5;
+
+/// The dim laid over a room while a dose is given or a popup stands over it.
+inline constexpr Colour kDimColour{0, 0, 0, 170};
 
 /// The frames `pattern` names with the numbers first to first + count - 1 ("step01candle_{:02d}.png"), each shown
 /// for `delay` seconds. A frame that no loaded sheet holds shows its stand-in.

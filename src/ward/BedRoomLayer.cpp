@@ -26,7 +26,6 @@ enum Order : int {
     kFedTopOrder = 6,
 };
 
-constexpr Colour kDim{0, 0, 0, 170};
 /// The floor begins this far below the top of the screen, under the front room and the tabs.
 constexpr float kFloorDrop = 545;
 
@@ -43,7 +42,7 @@ bool BedRoomLayer::init() {
     if (!Layer::init())
         return false;
     visibleSize = Director::get().visibleSize();
-    auto dim = create<ColourLayer>(kDim, visibleSize);
+    auto dim = create<ColourLayer>(kDimColour, visibleSize);
     dim->visible(false);
     dimLayer = dim.get();
     addChild(dim, kDimOrder);
