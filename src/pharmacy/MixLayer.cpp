@@ -16,11 +16,6 @@
 #include <algorithm>
 
 namespace marlovex {
-namespace {
-
-constexpr float kPressZoom = -0.15f;
-
-} // namespace
 
 bool MixLayer::init() {
     return init(saveFilePath());
@@ -52,16 +47,7 @@ void MixLayer::addBackdrop() {
 
 void MixLayer::addButtons() {
     const float w = visibleSize.width;
-    const Widget::TouchHandler named = handler(&MixLayer::touchMixEvent);
-    auto& mix =
-        add<Button>(frame("make_medi_btn.png"), frame("make_medi_btn_push.png"), frame("make_medi_btn_push.png"));
-    mix.name("MIX");
-    mix.anchor(0.5f, 0.5f).at(w / 2 - 42, 354).scale(kPixelScale).order(10);
-    mix.onTouch(named);
-    auto& automatic = add<Button>(frame("automake_btn.png"));
-    automatic.pressZoom(kPressZoom).name("AUTO");
-    automatic.anchor(0.5f, 0.5f).at(w / 2 + 380, 250).scale(kPixelScale).order(5);
-    automatic.onTouch(named);
+    addMixButtons(*this, w, handler(&MixLayer::touchMixEvent));
     colorFilter = addColourFilter(*this, w / 2, 1328, 10, handler(&MixLayer::btnEvent));
 }
 

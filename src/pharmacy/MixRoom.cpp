@@ -42,6 +42,18 @@ void addMixRoom(Node& room, Size visible) {
         .run(repeatForever(animate(numberedFrames("potfloor_{:02d}.png", 1, 2, 0.3f))));
 }
 
+void addMixButtons(Node& room, float width, const Widget::TouchHandler& onTouch) {
+    auto& mix =
+        room.add<Button>(frame("make_medi_btn.png"), frame("make_medi_btn_push.png"), frame("make_medi_btn_push.png"));
+    mix.name("MIX");
+    mix.anchor(0.5f, 0.5f).at(width / 2 - 42, 354).scale(kPixelScale).order(10);
+    mix.onTouch(onTouch);
+    auto& automatic = room.add<Button>(frame("automake_btn.png"));
+    automatic.pressZoom(-0.15f).name("AUTO");
+    automatic.anchor(0.5f, 0.5f).at(width / 2 + 380, 250).scale(kPixelScale).order(5);
+    automatic.onTouch(onTouch);
+}
+
 Node& addMixResultPopup(Node& room, float width, Vec2 closeAt, const Widget::TouchHandler& onClose) {
     auto& popup = room.add<Layer>();
     popup.order(11);

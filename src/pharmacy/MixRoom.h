@@ -17,6 +17,9 @@ class Node;
 /// The backdrop, the pot and its smoke, on a screen `width` by `height`.
 void addMixRoom(Node& room, Size visible);
 
+/// The mix button "MIX" and the one-step making button "AUTO" under the pot, both reporting to `onTouch`.
+void addMixButtons(Node& room, float width, const Widget::TouchHandler& onTouch);
+
 /// The hidden result popup at drawing order 11, its close button "GOLDCLOSE" at `closeAt` reporting to `onClose`,
 /// and an empty "INNERLAYER" for each mix's content.
 Node& addMixResultPopup(Node& room, float width, Vec2 closeAt, const Widget::TouchHandler& onClose);

@@ -46,17 +46,8 @@ TMixHost* TMixLayer::host() {
 
 void TMixLayer::addButtons() {
     const float w = visibleSize.width;
-    const Widget::TouchHandler named = handler(&TMixLayer::touchMixEvent);
-    auto& mix =
-        add<Button>(frame("make_medi_btn.png"), frame("make_medi_btn_push.png"), frame("make_medi_btn_push.png"));
-    mix.name("MIX");
-    mix.anchor(0.5f, 0.5f).at(w / 2 - 42, 354).scale(kPixelScale).order(10);
-    mix.onTouch(named);
     // The one-step making is shown but not taught: it answers nothing.
-    auto& automatic = add<Button>(frame("automake_btn.png"));
-    automatic.pressZoom(-0.15f).name("AUTO");
-    automatic.anchor(0.5f, 0.5f).at(w / 2 + 380, 250).scale(kPixelScale).order(5);
-    automatic.onTouch(named);
+    addMixButtons(*this, w, handler(&TMixLayer::touchMixEvent));
     // The colour buttons only look pressed under the finger; the lesson's few herbs need no filter.
     colourButtons = addColourFilter(*this, w / 2, 1328, 10, {});
 }
