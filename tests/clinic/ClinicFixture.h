@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -111,6 +112,21 @@ protected:
             director->frame(seconds);
         }
     }
+
+    /// A finger pressed at `from`, drawn through the points and lifted at the last, a frame a step.
+    void drag(Vec2 from, std::initializer_list<Vec2> through) {
+        director->touchBegan(1, from);
+        frames(1);
+        Vec2 last = from;
+        for (Vec2 point : through) {
+            director->touchMoved(1, point);
+            frames(1);
+            last = point;
+        }
+        director->touchEnded(1, last);
+        frames(1);
+    }
+    void tap(Vec2 at) { drag(at, {}); }
 
     /// Draws the running scene into a PNG.
     bool shot(const std::string& path) {

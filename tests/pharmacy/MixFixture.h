@@ -43,25 +43,11 @@ protected:
     Vec2 card(CardSlot slot) const { return {165, slot == CardSlot::Upper ? 1200.0f : 950.0f}; }
     Vec2 inPot() const { return {500, 550}; }
 
-    /// A finger pressed at `from`, drawn through the points and lifted at the last.
-    void drag(Vec2 from, std::initializer_list<Vec2> through) {
-        director->touchBegan(1, from);
-        frames(1);
-        Vec2 last = from;
-        for (Vec2 point : through) {
-            director->touchMoved(1, point);
-            frames(1);
-            last = point;
-        }
-        director->touchEnded(1, last);
-        frames(1);
-    }
     /// A herb pulled down out of its card and let go at `to`.
     void dragHerb(CardSlot slot, Vec2 to) {
         const Vec2 from = card(slot);
         drag(from, {{from.x, from.y - 50}, {from.x, from.y - 120}, to});
     }
-    void tap(Vec2 at) { drag(at, {}); }
     void tapNamed(Node& root, std::string_view name) {
         Node* node = root.child(name);
         ASSERT_NE(node, nullptr) << name;

@@ -103,19 +103,6 @@ protected:
         return *made;
     }
 
-    void drag(Vec2 from, std::initializer_list<Vec2> through) {
-        director->touchBegan(1, from);
-        frames(1);
-        Vec2 last = from;
-        for (Vec2 point : through) {
-            director->touchMoved(1, point);
-            frames(1);
-            last = point;
-        }
-        director->touchEnded(1, last);
-        frames(1);
-    }
-    void tap(Vec2 at) { drag(at, {}); }
     /// A tap on the middle of a node.
     void tapOn(const Node& node) { tap(node.toWorld({node.contentSize().width / 2, node.contentSize().height / 2})); }
     void tapNamed(Node& root, std::string_view name) {
