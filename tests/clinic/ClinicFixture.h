@@ -15,8 +15,11 @@
 #include "engine/render/FrameCache.h"
 #include "engine/render/GraphicsSet.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/text/Label.h"
 #include "support/ShotFrame.h"
 #include "ui/Looks.h"
+#include "ui/Toast.h"
 
 #include <gtest/gtest.h>
 
@@ -77,6 +80,13 @@ protected:
 
     std::string savePath() const { return directory.path.string() + "/tovrel.sqlite"; }
 
+    /// The first column of the first row the query gives, -1 when it gives none.
+    int storedNumber(const std::string& sql) {
+        Database db(savePath());
+        Statement query = db.prepare(sql);
+        return query.step() ? query.integer(0) : -1;
+    }
+
     /// Changes the stored player before the clinic opens.
     void store(const std::string& sql) { ASSERT_TRUE(Database(savePath()).execute(sql)); }
 
@@ -111,6 +121,15 @@ protected:
             recording.clock.advance(seconds);
             director->frame(seconds);
         }
+    }
+
+    /// Lets that many seconds pass, a frame at a time.
+    void wait(double seconds) { frames(static_cast<int>(seconds * 60) + 1); }
+
+    /// The text of the clinic's toast, empty when none was made.
+    std::string toastText() const {
+        const Ptr<Sprite> toast = GameScene::spr_toast.lock();
+        return toast ? toast->child<Label>(kToastTextTag)->text() : "";
     }
 
     /// A finger pressed at `from`, drawn through the points and lifted at the last, a frame a step.

@@ -90,16 +90,6 @@ protected:
     /// A tap on the picture of the choice window's row.
     void tapChoice(int row) { tap(*choiceRow(row).child(0)); }
 
-    std::string toastText() const {
-        const Ptr<Sprite> toast = GameScene::spr_toast.lock();
-        return toast ? toast->child<Label>(kToastTextTag)->text() : "";
-    }
-    int storedNumber(const std::string& sql) {
-        Database db(savePath());
-        Statement query = db.prepare(sql);
-        return query.step() ? query.integer(0) : -1;
-    }
-    void wait(double seconds) { frames(static_cast<int>(seconds * 60) + 1); }
     /// A screenshot into the folder named by MARLOVEX_SHOTS when set, else the test's own folder.
     bool shotAs(std::string_view name) {
         const char* kept = std::getenv("MARLOVEX_SHOTS");

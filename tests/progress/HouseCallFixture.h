@@ -126,11 +126,6 @@ protected:
     int storedFame() { return storedNumber("SELECT u_fame FROM UserTable;"); }
     int inPatientRows() { return storedNumber("SELECT COUNT(*) FROM PatientTable;"); }
 
-    std::string toastText() const {
-        const Ptr<Sprite> toast = GameScene::spr_toast.lock();
-        return toast ? toast->child<Label>(kToastTextTag)->text() : "";
-    }
-
     /// Saves a picture of the running scene into the folder that MARLOVEX_SHOTS names, else beside the save file.
     void screenshot(const std::string& name) {
         const char* kept = std::getenv("MARLOVEX_SHOTS");

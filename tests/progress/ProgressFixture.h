@@ -14,11 +14,6 @@ namespace marlovex::testing {
 class ProgressTest : public ClinicTest {
 protected:
     /// The first column of the first row that the query gives; -1 when it gives none.
-    int storedNumber(const std::string& sql) {
-        Database db(savePath());
-        Statement query = db.prepare(sql);
-        return query.step() ? query.integer(0) : -1;
-    }
 
     /// A patient worth `reputation` fame with `symptoms` symptoms.
     static patient_item patient(int reputation, int symptoms) {
@@ -30,7 +25,6 @@ protected:
     }
 
     /// Lets the coins, shines and numbers in the air run their course.
-    void wait(double seconds) { frames(static_cast<int>(seconds * 60) + 1); }
 
     /// The texts of the numbers floating from the clinic's counters in the character map `map`, oldest first.
     std::vector<std::string> floatingNumbers(const std::string& map) const {

@@ -52,21 +52,10 @@ protected:
     Node& popupPart(std::string_view name) { return *storeRoom().popupView.layer->child(name); }
     std::string priceShown() { return storeRoom().popupView.priceLabel->text(); }
 
-    std::string toastText() const {
-        const Ptr<Sprite> toast = GameScene::spr_toast.lock();
-        return toast ? toast->child<Label>(kToastTextTag)->text() : "";
-    }
-    int storedNumber(const std::string& sql) {
-        Database db(savePath());
-        Statement query = db.prepare(sql);
-        return query.step() ? query.integer(0) : -1;
-    }
     int storedGold() { return storedNumber("SELECT u_gold FROM UserTable;"); }
     int stock(int herb) {
         return storedNumber("SELECT i_have FROM HerbTable WHERE i_no = " + std::to_string(herb) + ";");
     }
-
-    void wait(double seconds) { frames(static_cast<int>(seconds * 60) + 1); }
 
     /// Holds the whole save file until it goes out of scope.
     struct Lock {

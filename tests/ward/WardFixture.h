@@ -32,14 +32,7 @@ protected:
         graphics->animations().add("nextlevel", numberedFrames("change_blanket_nextlv_{:02d}.png", 1, 5, 0.1f));
     }
 
-    int storedNumber(const std::string& sql) {
-        Database db(savePath());
-        Statement query = db.prepare(sql);
-        return query.step() ? query.integer(0) : -1;
-    }
-
     BedRoomLayer& ward() { return *clinic->bedRoom(); }
-    void wait(double seconds) { frames(static_cast<int>(seconds * 60) + 1); }
 
     void press(Vec2 point) {
         director->touchBegan(1, point);
