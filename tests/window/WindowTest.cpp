@@ -9,6 +9,7 @@
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
+#include "support/Shell.h"
 #include "support/TestGame.h"
 
 #include <gtest/gtest.h>
@@ -176,25 +177,11 @@ Ptr<Scene> windowScene(Seen& seen, const std::string& shotPath) {
     return scene;
 }
 
-/// Runs a shell command and returns its first line of output.
-std::string shell(const std::string& command) {
-    std::string line;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[256];
-        if (fgets(buffer, sizeof buffer, pipe) != nullptr)
-            line = buffer;
-        pclose(pipe);
-    }
-    while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
-        line.pop_back();
-    return line;
-}
-
 /// The id of the shown window of that title, or nothing after 20 s. A search can fail outright when some window goes
 /// away in mid-search, as SDL's short-lived probing windows do, so it is simply asked again.
 std::string findWindow(const std::string& title) {
     for (int tries = 0; tries < 200; ++tries) {
-        std::string window = shell(fmt::format("xdotool search --onlyvisible --name '^{}$' 2>/dev/null", title));
+        std::string window = firstLineOf(fmt::format("xdotool search --onlyvisible --name '^{}$' 2>/dev/null", title));
         if (!window.empty())
             return window;
         std::this_thread::sleep_for(std::chrono::milliseconds(100));

@@ -3,6 +3,7 @@
 
 #include "data/Database.h"
 #include "data/firstinput.h"
+#include "support/Shell.h"
 
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
@@ -33,6 +34,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
+using testing::firstLineOf;
 
 constexpr double kFirstFrameMs = 300;
 constexpr double kResidentMegabytes = 64;
@@ -185,23 +187,9 @@ void residentInPlay(benchmark::State& state) {
 }
 BENCHMARK(residentInPlay)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-/// Runs a command and gives its first line of output.
-std::string firstLine(const std::string& command) {
-    std::string line;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[256];
-        if (fgets(buffer, sizeof buffer, pipe) != nullptr)
-            line = buffer;
-        pclose(pipe);
-    }
-    while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
-        line.pop_back();
-    return line;
-}
-
 /// The share of one core that the game takes while its window is off the screen, on a virtual display of its own.
 void hiddenWindowCpu(benchmark::State& state) {
-    if (firstLine("command -v Xvfb").empty() || firstLine("command -v xdotool").empty()) {
+    if (firstLineOf("command -v Xvfb").empty() || firstLineOf("command -v xdotool").empty()) {
         state.SkipWithError("Xvfb and xdotool are needed to take the window off a screen");
         return;
     }
@@ -216,7 +204,7 @@ void hiddenWindowCpu(benchmark::State& state) {
         while (std::filesystem::exists(fmt::format("/tmp/.X11-unix/X{}", number)))
             ++number;
         const std::string display = fmt::format(":{}", number);
-        Process screen({firstLine("command -v Xvfb"), display, "-screen", "0", "800x1000x24", "-nolisten", "tcp"}, {},
+        Process screen({firstLineOf("command -v Xvfb"), display, "-screen", "0", "800x1000x24", "-nolisten", "tcp"}, {},
                        directory.path);
         for (int wait = 0; wait < 500 && !std::filesystem::exists("/tmp/.X11-unix/X" + display.substr(1)); ++wait)
             std::this_thread::sleep_for(10ms);
@@ -226,7 +214,7 @@ void hiddenWindowCpu(benchmark::State& state) {
         Process game({besideThis("marlovex").string()}, variables, directory.path);
         std::this_thread::sleep_for(4s);
         const std::string window =
-            firstLine(fmt::format("DISPLAY={} xdotool search --sync --pid {} 2>/dev/null", display, game.pid()));
+            firstLineOf(fmt::format("DISPLAY={} xdotool search --sync --pid {} 2>/dev/null", display, game.pid()));
         if (window.empty() || !game.running()) {
             state.SkipWithError("the game's window did not open");
             return;
@@ -234,7 +222,7 @@ void hiddenWindowCpu(benchmark::State& state) {
         const double shownFrom = game.cpuSeconds();
         std::this_thread::sleep_for(2s);
         state.counters["shown_cpu_percent"] = (game.cpuSeconds() - shownFrom) / 2 * 100;
-        firstLine(fmt::format("DISPLAY={} xdotool windowunmap {}", display, window));
+        firstLineOf(fmt::format("DISPLAY={} xdotool windowunmap {}", display, window));
         std::this_thread::sleep_for(1s);
         const double from = game.cpuSeconds();
         std::this_thread::sleep_for(10s);
