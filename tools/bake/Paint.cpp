@@ -35,7 +35,7 @@ struct Args {
         if (s.size() != length)
             at.fail("'" + s + "' should be " + std::to_string(length) + " palette letters");
         for (char c : s)
-            if (!palette.has(c) && !((c >= '6' && c <= '9') || c == '=' || c == '+'))
+            if (!palette.has(c) && !isSlot(c))
                 at.fail(std::string("'") + c + "' is not a palette letter");
         return s;
     }
@@ -206,6 +206,165 @@ void tube(Canvas& c, const std::string& ramp, const std::vector<double>& pts) {
     }
 }
 
+void paintTube(Canvas& c, const Args& a) {
+    const std::vector<std::string>& w = a.w;
+    const Place& at = a.at;
+    if (w.size() < 6 || (w.size() - 3) % 3 != 0)
+        at.fail("expected 'paint tube RAMP X Y R [X Y R...]'");
+    const std::string& r = w[2];
+    a.ramp(2, r.size());
+    std::vector<double> pts;
+    for (std::size_t k = 3; k < w.size(); ++k)
+        pts.push_back(a.real(k));
+    tube(c, r, pts);
+}
+
+// A pointed leaf from its stalk end to its tip, the sunlit half one step lighter, with a midrib.
+void paintLeaf(Canvas& c, const Args& a) {
+    const Place& at = a.at;
+    a.count(8, "leaf X0 Y0 X1 Y1 WIDTH RAMP4");
+    double x0 = a.real(2), y0 = a.real(3), x1 = a.real(4), y1 = a.real(5), width = a.real(6);
+    std::string r = a.ramp(7, 4);
+    double dx = x1 - x0, dy = y1 - y0, n = std::hypot(dx, dy);
+    if (n < 1)
+        at.fail("a leaf needs some length");
+    for (int y = static_cast<int>(std::min(y0, y1) - width - 1); y <= static_cast<int>(std::max(y0, y1) + width + 1);
+         ++y)
+        for (int x = static_cast<int>(std::min(x0, x1) - width - 1);
+             x <= static_cast<int>(std::max(x0, x1) + width + 1); ++x) {
+            double t = ((x - x0) * dx + (y - y0) * dy) / (n * n);
+            double d = ((x - x0) * dy - (y - y0) * dx) / n * (dx >= 0 ? 1 : -1);
+            if (t >= 0 && t <= 1 && std::abs(d) <= width * std::sin(3.14159265358979 * std::pow(t, 0.8)) + 0.3)
+                c.set(x, y, d > 0 ? r[2] : r[1]);
+        }
+    c.line(static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(std::lround(x0 + dx * 0.75)),
+           static_cast<int>(std::lround(y0 + dy * 0.75)), r[3]);
+}
+
+// Flecks of 2 px, never single pixels, so they survive fractional scales.
+void paintScatter(Canvas& c, const Args& a) {
+    a.count(9, "scatter X Y W H LETTER COUNT SEED");
+    Stream rnd(a.num(8));
+    char l = a.ramp(6, 1)[0];
+    for (int k = 0, n = a.num(7); k < n; ++k) {
+        int px = a.num(2) + rnd.below(std::max(1, a.num(4) - 1)), py = a.num(3) + rnd.below(std::max(1, a.num(5)));
+        if (c.at(px, py) && c.at(px + 1, py)) {
+            c.set(px, py, l);
+            c.set(px + 1, py, l);
+        }
+    }
+}
+
+// Removes a share of the pixels in 2x2 clusters; the same seed with a larger share removes a superset.
+void paintDissolve(Canvas& c, const Args& a) {
+    a.count(4, "dissolve PERCENT SEED");
+    int percent = a.num(2), seed = a.num(3);
+    for (int y = 0; y < c.height(); y += 2)
+        for (int x = 0; x < c.width(); x += 2) {
+            Stream cell(seed * 7919 + (y / 2) * 131 + x / 2);
+            cell.next();
+            if (cell.below(100) < percent)
+                c.clear(x, y, 2, 2);
+        }
+}
+
+void paintStripes(Canvas& c, const Args& a) {
+    const std::vector<std::string>& w = a.w;
+    a.count(8, "stripes X Y W H LETTERS WIDTH");
+    std::string r = w[6];
+    a.ramp(6, r.size());
+    int width = std::max(1, a.num(7));
+    for (int i = 0; i < a.num(4); ++i)
+        c.rect(a.num(2) + i, a.num(3), 1, a.num(5), r[static_cast<std::size_t>(i / width) % r.size()]);
+}
+
+// A herb cabinet: rows of small drawers, each lit on top, with a brass pull and a paper label.
+void paintDrawers(Canvas& c, const Args& a) {
+    a.count(8, "drawers X Y COLS ROWS CW CH");
+    int x = a.num(2), y = a.num(3), cols = a.num(4), rows = a.num(5), cw = a.num(6), ch = a.num(7);
+    c.rect(x - 1, y - 1, cols * cw + 1, rows * ch + 1, 'a');
+    for (int j = 0; j < rows; ++j)
+        for (int i = 0; i < cols; ++i) {
+            int dx = x + i * cw, dy = y + j * ch;
+            c.rect(dx, dy, cw - 1, ch - 1, 'c');
+            c.rect(dx, dy, cw - 1, 1, 'd');
+            c.rect(dx + cw - 2, dy + 1, 1, ch - 2, 'b');
+            if (cw >= 7)
+                c.rect(dx + 1, dy + 1, 3, 1, (i * 3 + j) % 4 ? 'i' : 'h');
+            c.set(dx + (cw - 1) / 2, dy + ch / 2, 'u');
+            c.set(dx + (cw - 1) / 2, dy + ch / 2 + 1, 'a');
+        }
+}
+
+// Straw laid in overlapping rows, one drawn tuft repeated, darker in each row's shadow.
+void paintThatch(Canvas& c, const Args& a) {
+    a.count(6, "thatch X Y W H");
+    int x = a.num(2), y = a.num(3), tw = a.num(4), th = a.num(5);
+    c.rect(x, y, tw, th, 'd');
+    for (int row = 0, ry = y; ry < y + th; ++row, ry += 4) {
+        c.rect(x, ry, tw, 1, 'c');
+        for (int i = x + (row % 2) * 3; i < x + tw; i += 6) {
+            c.rect(i, ry + 1, 1, 3, 'e');
+            c.rect(i + 1, ry + 1, 1, 2, 'f');
+            c.rect(i + 3, ry + 2, 1, 2, 'e');
+        }
+    }
+    c.rect(x, y + th - 1, tw, 1, 'b');
+}
+
+// A fat arrow filling its box, pointing left, right, up or down, lit on its upper-left faces.
+void paintArrow(Canvas& c, const Args& a) {
+    const std::vector<std::string>& w = a.w;
+    a.count(8, "arrow X Y W H left|right|up|down FILL-LIGHT");
+    std::string r = a.ramp(7, 2);
+    int x = a.num(2), y = a.num(3), bw = a.num(4), bh = a.num(5);
+    const std::string& dir = w[6];
+    bool across = dir == "left" || dir == "right";
+    int length = across ? bw : bh, breadth = across ? bh : bw, headLength = (length + 1) / 2;
+    for (int u = 0; u < length; ++u)
+        for (int v = 0; v < breadth; ++v) {
+            double mid = (breadth - 1) / 2.0, off = std::abs(v - mid);
+            bool inHead = u < headLength && off <= (u + 0.5) * mid / std::max(1, headLength - 1) + 0.01;
+            bool inShaft = u >= headLength && off <= breadth / 5.0 + 0.01;
+            if (!inHead && !inShaft)
+                continue;
+            int along = dir == "left" || dir == "up" ? u : length - 1 - u;
+            int px = across ? x + along : x + v, py = across ? y + v : y + along;
+            c.set(px, py, v < mid ? r[1] : r[0]);
+        }
+}
+
+// Rays round a centre for light bursts; PHASE turns them a little each frame.
+void paintRays(Canvas& c, const Args& a) {
+    a.count(8, "rays CX CY RADIUS COUNT LETTER PHASE");
+    double cx = a.real(2), cy = a.real(3), radius = a.real(4), phase = a.real(7);
+    int count = std::max(1, a.num(5));
+    char l = a.ramp(6, 1)[0];
+    for (int j = 0; j < c.height(); ++j)
+        for (int i = 0; i < c.width(); ++i) {
+            double dx = i + 0.5 - cx, dy = j + 0.5 - cy, d = std::hypot(dx, dy);
+            if (d > radius || d < radius * 0.15)
+                continue;
+            double turn = std::atan2(dy, dx) / (2 * 3.14159265358979) * count + phase;
+            double f = turn - std::floor(turn);
+            if (f < 0.28 * (1 - d / radius) + 0.06)
+                c.set(i, j, l);
+        }
+}
+
+void paintRing(Canvas& c, const Args& a) {
+    a.count(7, "ring CX CY RX RY LETTER");
+    double cx = a.real(2), cy = a.real(3), rx = a.real(4), ry = a.real(5);
+    char l = a.ramp(6, 1)[0];
+    for (int j = 0; j < c.height(); ++j)
+        for (int i = 0; i < c.width(); ++i) {
+            double u = (i + 0.5 - cx) / rx, v = (j + 0.5 - cy) / ry, r2 = u * u + v * v;
+            double inner = (1 - 1.6 / std::min(rx, ry));
+            if (r2 <= 1 && r2 >= inner * inner)
+                c.set(i, j, l);
+        }
+}
+
 } // namespace
 
 void paint(const Place& at, const Palette& palette, Canvas& c, const std::vector<std::string>& w) {
@@ -238,139 +397,25 @@ void paint(const Place& at, const Palette& palette, Canvas& c, const std::vector
         a.count(8, "gauge X Y W H RAMP3 FRACTION");
         gauge(c, a.num(2), a.num(3), a.num(4), a.num(5), a.ramp(6, 3), a.real(7));
     } else if (kind == "tube") {
-        if (w.size() < 6 || (w.size() - 3) % 3 != 0)
-            at.fail("expected 'paint tube RAMP X Y R [X Y R...]'");
-        const std::string& r = w[2];
-        a.ramp(2, r.size());
-        std::vector<double> pts;
-        for (std::size_t k = 3; k < w.size(); ++k)
-            pts.push_back(a.real(k));
-        tube(c, r, pts);
+        paintTube(c, a);
     } else if (kind == "leaf") {
-        // A pointed leaf from its stalk end to its tip, the sunlit half one step lighter, with a midrib.
-        a.count(8, "leaf X0 Y0 X1 Y1 WIDTH RAMP4");
-        double x0 = a.real(2), y0 = a.real(3), x1 = a.real(4), y1 = a.real(5), width = a.real(6);
-        std::string r = a.ramp(7, 4);
-        double dx = x1 - x0, dy = y1 - y0, n = std::hypot(dx, dy);
-        if (n < 1)
-            at.fail("a leaf needs some length");
-        for (int y = static_cast<int>(std::min(y0, y1) - width - 1);
-             y <= static_cast<int>(std::max(y0, y1) + width + 1); ++y)
-            for (int x = static_cast<int>(std::min(x0, x1) - width - 1);
-                 x <= static_cast<int>(std::max(x0, x1) + width + 1); ++x) {
-                double t = ((x - x0) * dx + (y - y0) * dy) / (n * n);
-                double d = ((x - x0) * dy - (y - y0) * dx) / n * (dx >= 0 ? 1 : -1);
-                if (t >= 0 && t <= 1 && std::abs(d) <= width * std::sin(3.14159265358979 * std::pow(t, 0.8)) + 0.3)
-                    c.set(x, y, d > 0 ? r[2] : r[1]);
-            }
-        c.line(static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(std::lround(x0 + dx * 0.75)),
-               static_cast<int>(std::lround(y0 + dy * 0.75)), r[3]);
+        paintLeaf(c, a);
     } else if (kind == "scatter") {
-        // Flecks of 2 px, never single pixels, so they survive fractional scales.
-        a.count(9, "scatter X Y W H LETTER COUNT SEED");
-        Stream rnd(a.num(8));
-        char l = a.ramp(6, 1)[0];
-        for (int k = 0, n = a.num(7); k < n; ++k) {
-            int px = a.num(2) + rnd.below(std::max(1, a.num(4) - 1)), py = a.num(3) + rnd.below(std::max(1, a.num(5)));
-            if (c.at(px, py) && c.at(px + 1, py)) {
-                c.set(px, py, l);
-                c.set(px + 1, py, l);
-            }
-        }
+        paintScatter(c, a);
     } else if (kind == "dissolve") {
-        // Removes a share of the pixels in 2x2 clusters; the same seed with a larger share removes a superset.
-        a.count(4, "dissolve PERCENT SEED");
-        int percent = a.num(2), seed = a.num(3);
-        for (int y = 0; y < c.height(); y += 2)
-            for (int x = 0; x < c.width(); x += 2) {
-                Stream cell(seed * 7919 + (y / 2) * 131 + x / 2);
-                cell.next();
-                if (cell.below(100) < percent)
-                    c.clear(x, y, 2, 2);
-            }
+        paintDissolve(c, a);
     } else if (kind == "stripes") {
-        a.count(8, "stripes X Y W H LETTERS WIDTH");
-        std::string r = w[6];
-        a.ramp(6, r.size());
-        int width = std::max(1, a.num(7));
-        for (int i = 0; i < a.num(4); ++i)
-            c.rect(a.num(2) + i, a.num(3), 1, a.num(5), r[static_cast<std::size_t>(i / width) % r.size()]);
+        paintStripes(c, a);
     } else if (kind == "drawers") {
-        // A herb cabinet: rows of small drawers, each lit on top, with a brass pull and a paper label.
-        a.count(8, "drawers X Y COLS ROWS CW CH");
-        int x = a.num(2), y = a.num(3), cols = a.num(4), rows = a.num(5), cw = a.num(6), ch = a.num(7);
-        c.rect(x - 1, y - 1, cols * cw + 1, rows * ch + 1, 'a');
-        for (int j = 0; j < rows; ++j)
-            for (int i = 0; i < cols; ++i) {
-                int dx = x + i * cw, dy = y + j * ch;
-                c.rect(dx, dy, cw - 1, ch - 1, 'c');
-                c.rect(dx, dy, cw - 1, 1, 'd');
-                c.rect(dx + cw - 2, dy + 1, 1, ch - 2, 'b');
-                if (cw >= 7)
-                    c.rect(dx + 1, dy + 1, 3, 1, (i * 3 + j) % 4 ? 'i' : 'h');
-                c.set(dx + (cw - 1) / 2, dy + ch / 2, 'u');
-                c.set(dx + (cw - 1) / 2, dy + ch / 2 + 1, 'a');
-            }
+        paintDrawers(c, a);
     } else if (kind == "thatch") {
-        // Straw laid in overlapping rows, one drawn tuft repeated, darker in each row's shadow.
-        a.count(6, "thatch X Y W H");
-        int x = a.num(2), y = a.num(3), tw = a.num(4), th = a.num(5);
-        c.rect(x, y, tw, th, 'd');
-        for (int row = 0, ry = y; ry < y + th; ++row, ry += 4) {
-            c.rect(x, ry, tw, 1, 'c');
-            for (int i = x + (row % 2) * 3; i < x + tw; i += 6) {
-                c.rect(i, ry + 1, 1, 3, 'e');
-                c.rect(i + 1, ry + 1, 1, 2, 'f');
-                c.rect(i + 3, ry + 2, 1, 2, 'e');
-            }
-        }
-        c.rect(x, y + th - 1, tw, 1, 'b');
+        paintThatch(c, a);
     } else if (kind == "arrow") {
-        // A fat arrow filling its box, pointing left, right, up or down, lit on its upper-left faces.
-        a.count(8, "arrow X Y W H left|right|up|down FILL-LIGHT");
-        std::string r = a.ramp(7, 2);
-        int x = a.num(2), y = a.num(3), bw = a.num(4), bh = a.num(5);
-        const std::string& dir = w[6];
-        bool across = dir == "left" || dir == "right";
-        int length = across ? bw : bh, breadth = across ? bh : bw, headLength = (length + 1) / 2;
-        for (int u = 0; u < length; ++u)
-            for (int v = 0; v < breadth; ++v) {
-                double mid = (breadth - 1) / 2.0, off = std::abs(v - mid);
-                bool inHead = u < headLength && off <= (u + 0.5) * mid / std::max(1, headLength - 1) + 0.01;
-                bool inShaft = u >= headLength && off <= breadth / 5.0 + 0.01;
-                if (!inHead && !inShaft)
-                    continue;
-                int along = dir == "left" || dir == "up" ? u : length - 1 - u;
-                int px = across ? x + along : x + v, py = across ? y + v : y + along;
-                c.set(px, py, v < mid ? r[1] : r[0]);
-            }
+        paintArrow(c, a);
     } else if (kind == "rays") {
-        // Rays round a centre for light bursts; PHASE turns them a little each frame.
-        a.count(8, "rays CX CY RADIUS COUNT LETTER PHASE");
-        double cx = a.real(2), cy = a.real(3), radius = a.real(4), phase = a.real(7);
-        int count = std::max(1, a.num(5));
-        char l = a.ramp(6, 1)[0];
-        for (int j = 0; j < c.height(); ++j)
-            for (int i = 0; i < c.width(); ++i) {
-                double dx = i + 0.5 - cx, dy = j + 0.5 - cy, d = std::hypot(dx, dy);
-                if (d > radius || d < radius * 0.15)
-                    continue;
-                double turn = std::atan2(dy, dx) / (2 * 3.14159265358979) * count + phase;
-                double f = turn - std::floor(turn);
-                if (f < 0.28 * (1 - d / radius) + 0.06)
-                    c.set(i, j, l);
-            }
+        paintRays(c, a);
     } else if (kind == "ring") {
-        a.count(7, "ring CX CY RX RY LETTER");
-        double cx = a.real(2), cy = a.real(3), rx = a.real(4), ry = a.real(5);
-        char l = a.ramp(6, 1)[0];
-        for (int j = 0; j < c.height(); ++j)
-            for (int i = 0; i < c.width(); ++i) {
-                double u = (i + 0.5 - cx) / rx, v = (j + 0.5 - cy) / ry, r2 = u * u + v * v;
-                double inner = (1 - 1.6 / std::min(rx, ry));
-                if (r2 <= 1 && r2 >= inner * inner)
-                    c.set(i, j, l);
-            }
+        paintRing(c, a);
     } else {
         at.fail("unknown paint kind '" + kind + "'");
     }

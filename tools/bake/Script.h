@@ -72,7 +72,9 @@ private:
     void runPicture(const Block& block);
     void runBody(Canvas& canvas, const std::vector<Line>& body, const std::map<std::string, std::string>& vars,
                  int depth);
+    /// One step of a body (ScriptSteps.cpp).
     void runLine(Canvas& root, const Line& line, std::vector<Canvas>& layers, int depth);
+    struct Step;
     const Canvas& source(const Place& at, const std::string& name);
     void runOnce(std::size_t block);
 
@@ -91,6 +93,11 @@ private:
     std::vector<CopySource> copies_;
     std::vector<std::string> sheetOrder_;
 };
+
+/// Slot letters stand for a ramp chosen later with "dye": 6789 for cloth, = and + for trim.
+constexpr bool isSlot(char c) {
+    return (c >= '6' && c <= '9') || c == '=' || c == '+';
+}
 
 /// Splits a line into words; "quoted text" is one word, and # starts a comment.
 std::vector<std::string> splitWords(const Place& at, const std::string& text);
