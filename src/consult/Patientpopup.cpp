@@ -23,7 +23,6 @@ namespace marlovex {
 
 namespace {
 
-constexpr float kPressZoom = -0.3f;
 constexpr int kHighest = 10;
 constexpr int kMostBeds = 8;
 constexpr std::string_view kSymptomHint = "증상을 클릭하면 약이 정렬됩니다!";
@@ -76,45 +75,18 @@ void Patientpopup::addFixedNodes() {
     const float centre = visibleSize.width / 2;
     // The popup stands over the room of whatever tab is open; the room's buttons must not answer through it.
     keepTouches(add<Sprite>(frame("patientinfo_popupbase.png")).anchor(0, 1).at(centre - 364, 1816).scale(kPixelScale));
-    add<Sprite>(frame("patientinfo_speechbubble.png")).anchor(0, 0).at(centre - 20, 1650).scale(kPixelScale);
-
-    chim_ = &add<Button>(Face(file("ui/patientinfo_needle.png")));
-    chim_->pressZoom(kPressZoom).onTouch(handler(&Patientpopup::touchEvent));
-    chim_->anchor(0, 0).at(centre - 424, 1658).scale(kPixelScale).name("CHIM");
-    chubang_ = &add<Button>(Face(frame("give_medi_btn.png")));
-    chubang_->pressZoom(kPressZoom).onTouch(handler(&Patientpopup::touchEvent));
-    chubang_->anchor(0.5f, 1).at(centre + 43, 400).name("CHUBANG");
-    ipwon_ = &add<Button>(Face(frame("hospitalization_btn.png")));
-    ipwon_->pressZoom(kPressZoom).onTouch(handler(&Patientpopup::touchEvent));
-    ipwon_->anchor(0, 1).at(centre - 424, 1650).scale(kPixelScale).name("IPWON");
-
-    ment_ = &add<Label>(std::string(), 30.0f);
-    ment_->dimensions(320, 160).textColour(kBlack);
-    ment_->anchor(0, 1).at(centre + 41, 1766).name("MENT");
+    const ConsultButtons buttons =
+        addConsultButtons(*this, centre, 400, {320, 160}, handler(&Patientpopup::touchEvent));
+    chim_ = buttons.needle;
+    chubang_ = buttons.give;
+    ipwon_ = buttons.admit;
+    ment_ = buttons.remark;
 }
 
 void Patientpopup::addTabs() {
-    const float centre = visibleSize.width / 2;
-    struct Tab {
-        std::string_view name;
-        std::string_view normal;
-        std::string_view chosen;
-        float x;
-        float y;
-    };
-    static constexpr std::array<Tab, 2> kTabs{{
-        {"tab_0", "ui/patientinfo_btn_unknown.png", "ui/patientinfo_btn_c_unknown.png", -395, 1207},
-        {"tab_1", "ui/patientinfo_btn_known.png", "ui/patientinfo_btn_c_known.png", -364, 1087},
-    }};
-    for (std::size_t i = 0; i < kTabs.size(); ++i) {
-        const Tab& tab = kTabs[i];
-        const Picture chosen = file(std::string(tab.chosen));
-        Button& button = add<Button>(Face(file(std::string(tab.normal))), Face(chosen), Face(chosen));
-        button.onTouch(handler(&Patientpopup::tabCallback));
-        button.anchor(1, 0).at(centre + tab.x, tab.y).scale(kPixelScale).order(kHighest).name(std::string(tab.name));
-        tabs_[i] = &button;
-    }
-    tabs_[0]->enabled(false);
+    const auto made = addConsultTabs(*this, visibleSize.width / 2, handler(&Patientpopup::tabCallback));
+    tabs_[0] = made[0];
+    tabs_[1] = made[1];
 }
 
 // ---- opening ------------------------------------------------------------------------------------------------------

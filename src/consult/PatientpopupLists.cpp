@@ -100,13 +100,7 @@ void Patientpopup::tabCallback(Widget& sender, TouchPhase phase) {
 }
 
 void Patientpopup::showTab(std::uint8_t tab) {
-    const float centre = visibleSize.width / 2;
-    Button& shown = *tabs_[tab];
-    Button& other = *tabs_[1 - tab];
-    shown.at(centre - 395, shown.position().y);
-    other.at(centre - 364, other.position().y);
-    other.enabled(true);
-    shown.enabled(false);
+    showConsultTab(*tabs_[tab], *tabs_[1 - tab], visibleSize.width / 2);
 }
 
 void Patientpopup::symptomTouch(Widget& sender, TouchPhase phase) {

@@ -5,6 +5,7 @@
 #include "engine/render/ProgressTimer.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
+#include "engine/ui/Button.h"
 
 #include "engine/action/Actions.h"
 #include "engine/core/Director.h"
@@ -27,6 +28,69 @@ void registerAnimationOnce(std::string_view name, std::string_view pattern, int 
     for (int number = 1; number <= count; ++number)
         animation->frames.push_back(director.frames().resolve(frame(fmt::format(fmt::runtime(pattern), number))));
     director.animations().add(std::string(name), std::move(animation));
+}
+
+namespace {
+
+/// The tab shown stands further left than the other.
+constexpr float kShownTabX = -395;
+constexpr float kOtherTabX = -364;
+
+} // namespace
+
+ConsultButtons addConsultButtons(Node& popup, float centre, float giveTop, Size remarkBox,
+                                 const Widget::TouchHandler& onTouch) {
+    constexpr float kPressZoom = -0.3f;
+    popup.add<Sprite>(frame("patientinfo_speechbubble.png")).anchor(0, 0).at(centre - 20, 1650).scale(kPixelScale);
+
+    ConsultButtons made{};
+    made.needle = &popup.add<Button>(Face(file("ui/patientinfo_needle.png")));
+    made.needle->pressZoom(kPressZoom).onTouch(onTouch);
+    made.needle->anchor(0, 0).at(centre - 424, 1658).scale(kPixelScale).name("CHIM");
+    made.give = &popup.add<Button>(Face(frame("give_medi_btn.png")));
+    made.give->pressZoom(kPressZoom).onTouch(onTouch);
+    made.give->anchor(0.5f, 1).at(centre + 43, giveTop).name("CHUBANG");
+    made.admit = &popup.add<Button>(Face(frame("hospitalization_btn.png")));
+    made.admit->pressZoom(kPressZoom).onTouch(onTouch);
+    made.admit->anchor(0, 1).at(centre - 424, 1650).scale(kPixelScale).name("IPWON");
+
+    made.remark = &popup.add<Label>(std::string(), 30.0f);
+    made.remark->dimensions(remarkBox.width, remarkBox.height).textColour(kBlack);
+    made.remark->anchor(0, 1).at(centre + 41, 1766).name("MENT");
+    return made;
+}
+
+std::array<Button*, 2> addConsultTabs(Node& popup, float centre, const Widget::TouchHandler& onTab) {
+    struct Tab {
+        std::string_view name;
+        std::string_view normal;
+        std::string_view chosen;
+        float x;
+        float y;
+    };
+    static constexpr std::array<Tab, 2> kTabs{{
+        {"tab_0", "ui/patientinfo_btn_unknown.png", "ui/patientinfo_btn_c_unknown.png", kShownTabX, 1207},
+        {"tab_1", "ui/patientinfo_btn_known.png", "ui/patientinfo_btn_c_known.png", kOtherTabX, 1087},
+    }};
+    constexpr int kTabOrder = 10;
+    std::array<Button*, 2> tabs{};
+    for (std::size_t i = 0; i < kTabs.size(); ++i) {
+        const Tab& tab = kTabs[i];
+        const Picture chosen = file(std::string(tab.chosen));
+        Button& button = popup.add<Button>(Face(file(std::string(tab.normal))), Face(chosen), Face(chosen));
+        button.onTouch(onTab);
+        button.anchor(1, 0).at(centre + tab.x, tab.y).scale(kPixelScale).order(kTabOrder).name(std::string(tab.name));
+        tabs[i] = &button;
+    }
+    tabs[0]->enabled(false);
+    return tabs;
+}
+
+void showConsultTab(Button& shown, Button& other, float centre) {
+    shown.at(centre + kShownTabX, shown.position().y);
+    other.at(centre + kOtherTabX, other.position().y);
+    other.enabled(true);
+    shown.enabled(false);
 }
 
 Node& addConsultBubble(Node& popup, std::string_view text, Vec2 at) {

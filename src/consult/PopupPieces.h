@@ -2,6 +2,9 @@
 
 #include "data/records.h"
 #include "engine/base/Geometry.h"
+#include "engine/ui/Widget.h"
+
+#include <array>
 
 #include <string_view>
 
@@ -11,11 +14,30 @@
 
 namespace marlovex {
 
+class Button;
+class Label;
 class Node;
 
 /// Registers the frames `pattern` formatted with 1 to `count`, each shown `delay` seconds, unless the name is
 /// registered already.
 void registerAnimationOnce(std::string_view name, std::string_view pattern, int count, float delay);
+
+/// The consultation's pieces over its sheet, the same in the clinic and in the tutorial.
+struct ConsultButtons {
+    Button* needle;
+    Button* give;
+    Button* admit;
+    Label* remark;
+};
+/// The speech bubble, then "CHIM" (the needle), "CHUBANG" (give a medicine, its top at `giveTop`) and "IPWON"
+/// (admit), all reporting to `onTouch`, and "MENT", the patient's remark in a box `remarkBox`.
+ConsultButtons addConsultButtons(Node& popup, float centre, float giveTop, Size remarkBox,
+                                 const Widget::TouchHandler& onTouch);
+/// The two list tabs, "tab_0" (player-made medicines, chosen at first and so disabled) and "tab_1" (known
+/// recipes), reporting to `onTab`.
+std::array<Button*, 2> addConsultTabs(Node& popup, float centre, const Widget::TouchHandler& onTab);
+/// Brings a tab forward: the one shown stands further left and takes no touch; the other is offered.
+void showConsultTab(Button& shown, Button& other, float centre);
 
 /// A bubble with a black line of text and a tail below, anchored at its bottom centre at `at`, drawn above the
 /// popup's own nodes. It bounces open in 0.5 s, stays 2 s and removes itself.

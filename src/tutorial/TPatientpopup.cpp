@@ -19,28 +19,12 @@ namespace marlovex {
 
 namespace {
 
-constexpr float kPressZoom = -0.3f;
-constexpr int kTabOrder = 10;
 /// The ward admits no one while it counts this many in-patients; the lesson keeps it full until its step.
 constexpr int kFullWard = 9;
 constexpr float kDischargeHealth = 90;
 /// The nodes each opening builds and closing takes down again.
 constexpr std::array<std::string_view, 7> kOpeningNodes{"LABELBACK", "hp_progress", "S_LAYER", "character",
                                                         "hp_bar",    "states",      "names"};
-
-struct TabPlace {
-    std::string_view name;
-    std::string_view normal;
-    std::string_view chosen;
-    float y;
-};
-constexpr std::array<TabPlace, 2> kTabs{{
-    {"tab_0", "ui/patientinfo_btn_unknown.png", "ui/patientinfo_btn_c_unknown.png", 1207},
-    {"tab_1", "ui/patientinfo_btn_known.png", "ui/patientinfo_btn_c_known.png", 1087},
-}};
-/// The tab shown stands further left than the other.
-constexpr float kShownTabX = -395;
-constexpr float kOtherTabX = -364;
 
 } // namespace
 
@@ -71,35 +55,16 @@ TPopupHost* TPatientpopup::host() {
 void TPatientpopup::addSheet() {
     const float centre = visibleSize.width / 2;
     add<Sprite>(frame("tutorial_patient_popup.png")).anchor(0, 1).at(centre - 364, 1816).scale(kPixelScale);
-    add<Sprite>(frame("patientinfo_speechbubble.png")).anchor(0, 0).at(centre - 20, 1650).scale(kPixelScale);
-
-    chim = &add<Button>(Face(file("ui/patientinfo_needle.png")));
-    chim->pressZoom(kPressZoom).onTouch(handler(&TPatientpopup::touchEvent));
-    chim->anchor(0, 0).at(centre - 424, 1658).scale(kPixelScale).name("CHIM");
-    chubang = &add<Button>(Face(frame("give_medi_btn.png")));
-    chubang->pressZoom(kPressZoom).onTouch(handler(&TPatientpopup::touchEvent));
-    chubang->anchor(0.5f, 1).at(centre + 43, 540).name("CHUBANG");
-    ipwon = &add<Button>(Face(frame("hospitalization_btn.png")));
-    ipwon->pressZoom(kPressZoom).onTouch(handler(&TPatientpopup::touchEvent));
-    ipwon->anchor(0, 1).at(centre - 424, 1650).scale(kPixelScale).name("IPWON");
-
-    ment = &add<Label>(std::string(), 30.0f);
-    ment->dimensions(320, 120).textColour(kBlack);
-    ment->anchor(0, 1).at(centre + 41, 1766).name("MENT");
+    const ConsultButtons buttons =
+        addConsultButtons(*this, centre, 540, {320, 120}, handler(&TPatientpopup::touchEvent));
+    chim = buttons.needle;
+    chubang = buttons.give;
+    ipwon = buttons.admit;
+    ment = buttons.remark;
 }
 
 void TPatientpopup::addTabs() {
-    const float centre = visibleSize.width / 2;
-    for (std::size_t i = 0; i < kTabs.size(); ++i) {
-        const TabPlace& tab = kTabs[i];
-        const Picture chosen = file(std::string(tab.chosen));
-        Button& button = add<Button>(Face(file(std::string(tab.normal))), Face(chosen), Face(chosen));
-        button.onTouch(handler(&TPatientpopup::tabCallback));
-        const float x = i == 0 ? kShownTabX : kOtherTabX;
-        button.anchor(1, 0).at(centre + x, tab.y).scale(kPixelScale).order(kTabOrder).name(std::string(tab.name));
-        tabs[i] = &button;
-    }
-    tabs[0]->enabled(false);
+    tabs = addConsultTabs(*this, visibleSize.width / 2, handler(&TPatientpopup::tabCallback));
 }
 
 void TPatientpopup::addLists() {
@@ -222,13 +187,7 @@ void TPatientpopup::tabCallback(Widget&, TouchPhase phase) {
         selectedRow = -1;
     }
     knownTab = !knownTab;
-    const float centre = visibleSize.width / 2;
-    Button& shown = *tabs[knownTab ? 1 : 0];
-    Button& other = *tabs[knownTab ? 0 : 1];
-    shown.at(centre + kShownTabX, shown.position().y);
-    shown.enabled(false);
-    other.at(centre + kOtherTabX, other.position().y);
-    other.enabled(true);
+    showConsultTab(*tabs[knownTab ? 1 : 0], *tabs[knownTab ? 0 : 1], visibleSize.width / 2);
     dkListView->visible(!knownTab);
     mListView->visible(knownTab);
 }
