@@ -43,6 +43,15 @@ std::unique_ptr<GameRun> busyClinic(const std::string& more = "") {
     return run;
 }
 
+/// The busy clinic, or null with the benchmark skipped when the clinic was not reached.
+std::unique_ptr<GameRun> busyClinicOrSkip(benchmark::State& state, const std::string& more = "") {
+    std::unique_ptr<GameRun> run = busyClinic(more);
+    if (run->ready())
+        return run;
+    state.SkipWithError("the clinic was not reached");
+    return nullptr;
+}
+
 /// The desk patient who may be examined now, after waiting up to a minute for one.
 Patient* examinable(GameRun& run) {
     for (int step = 0; step < 240; ++step) {
@@ -73,11 +82,9 @@ void reportWorst(benchmark::State& state, double worst) {
 }
 
 void tabSwitch(benchmark::State& state) {
-    const std::unique_ptr<GameRun> run = busyClinic();
-    if (!run->ready()) {
-        state.SkipWithError("the clinic was not reached");
+    const std::unique_ptr<GameRun> run = busyClinicOrSkip(state);
+    if (!run)
         return;
-    }
     double worst = 0;
     for (auto _ : state)
         for (const Tab tab : {Tab::Pharmacy, Tab::Store, Tab::RecordBook, Tab::HerbField, Tab::Ward})
@@ -87,11 +94,9 @@ void tabSwitch(benchmark::State& state) {
 BENCHMARK(tabSwitch)->Iterations(3);
 
 void consultationOpens(benchmark::State& state) {
-    const std::unique_ptr<GameRun> run = busyClinic();
-    if (!run->ready()) {
-        state.SkipWithError("the clinic was not reached");
+    const std::unique_ptr<GameRun> run = busyClinicOrSkip(state);
+    if (!run)
         return;
-    }
     double worst = 0;
     for (auto _ : state) {
         Patient* patient = examinable(*run);
@@ -113,11 +118,9 @@ void consultationOpens(benchmark::State& state) {
 BENCHMARK(consultationOpens)->Iterations(3);
 
 void herbTableReload(benchmark::State& state) {
-    const std::unique_ptr<GameRun> run = busyClinic();
-    if (!run->ready()) {
-        state.SkipWithError("the clinic was not reached");
+    const std::unique_ptr<GameRun> run = busyClinicOrSkip(state);
+    if (!run)
         return;
-    }
     run->harness().tap(run->tabPoint(Tab::Pharmacy));
     run->harness().wait(1);
     double worst = 0;
@@ -134,11 +137,9 @@ void herbTableReload(benchmark::State& state) {
 BENCHMARK(herbTableReload)->Iterations(5);
 
 void payment(benchmark::State& state) {
-    const std::unique_ptr<GameRun> run = busyClinic();
-    if (!run->ready()) {
-        state.SkipWithError("the clinic was not reached");
+    const std::unique_ptr<GameRun> run = busyClinicOrSkip(state);
+    if (!run)
         return;
-    }
     double worst = 0;
     for (auto _ : state) {
         Patient* patient = examinable(*run);
@@ -179,11 +180,9 @@ double openAndScroll(GameRun& run, Vec2 tap, Node& list) {
 /// The record book of death records, opened from its tab and scrolled.
 void recordBook(benchmark::State& state) {
     const auto count = static_cast<int>(state.range(0));
-    const std::unique_ptr<GameRun> run = busyClinic(madeMedicinesAndRecords(count));
-    if (!run->ready()) {
-        state.SkipWithError("the clinic was not reached");
+    const std::unique_ptr<GameRun> run = busyClinicOrSkip(state, madeMedicinesAndRecords(count));
+    if (!run)
         return;
-    }
     for (auto _ : state) {
         const double spent = openAndScroll(*run, run->tabPoint(Tab::RecordBook), *run->clinic()->resultLayer);
         if (spent < 0) {
@@ -200,11 +199,9 @@ BENCHMARK(recordBook)->Arg(10)->Arg(1000)->Iterations(5)->UseManualTime()->Unit(
 /// The consultation with the player's own medicines in its first tab, opened on the desk patient and scrolled.
 void madeMedicines(benchmark::State& state) {
     const auto count = static_cast<int>(state.range(0));
-    const std::unique_ptr<GameRun> run = busyClinic(madeMedicinesAndRecords(count));
-    if (!run->ready()) {
-        state.SkipWithError("the clinic was not reached");
+    const std::unique_ptr<GameRun> run = busyClinicOrSkip(state, madeMedicinesAndRecords(count));
+    if (!run)
         return;
-    }
     for (auto _ : state) {
         Patient* patient = examinable(*run);
         if (patient == nullptr) {
