@@ -40,7 +40,6 @@ constexpr int kGhostOrder = 4;
 constexpr int kFallenOrder = 1;
 /// The consultation opens on him without a first-use hint.
 constexpr int kNoHint = kHintCount;
-const Vec2 kLying(0.5f, 0.22f);
 const Vec2 kPhysicianAt(-20, 940);
 constexpr float kButtonsX = 0;
 constexpr float kPharmacyButtonY = 568;

@@ -29,7 +29,6 @@ constexpr int kKnownDrinkOrder = 5;
 constexpr int kInBedOrder = 1;
 constexpr int kDrinkInBedOrder = 5;
 constexpr int kNewPopupOrder = 11;
-const Vec2 kLying(0.5f, 0.22f);
 /// The step at which the in-patient's cure moves the script on.
 constexpr int kBedDoseStep = 44;
 

@@ -8,6 +8,7 @@
 #include "engine/base/Random.h"
 #include "engine/core/Director.h"
 #include "engine/render/NineSlice.h"
+#include "progress/Achievements.h"
 #include "ui/EffectSound.h"
 #include "ui/Looks.h"
 #include "ui/OutcomeEffects.h"
@@ -38,8 +39,6 @@ constexpr int kInPatientOrder = 1;
 constexpr int kFedOrder = 5;
 constexpr int kGhostOrder = 4;
 constexpr int kThanksOrder = 4;
-constexpr int kFailedTreatmentEvent = 899;
-const Vec2 kLying(0.5f, 0.22f);
 
 /// When an effect over a bed ends, the clinic counts it off and settles the in-patient under it.
 std::function<void()> settleWhenDone(WeakPtr<GameScene> scene, WeakPtr<PatientBed> bed) {
@@ -240,7 +239,7 @@ void GameScene::showBedDoseOutcome(PatientBed& sprite, bool harmCounts) {
         sprite.damaged = false;
         patientBedDamage(sprite.damage, sprite);
         if (harmCounts)
-            QuestAlgorysm(kFailedTreatmentEvent, false);
+            QuestAlgorysm(kEventFailedTreatment, false);
         break;
     case BedDoseOutcome::Check:
         patientBedchkState(sprite);
@@ -285,7 +284,7 @@ void GameScene::storeInPatient(const PatientBed& sprite) {
 void GameScene::patientBedPerfect(PatientBed& sprite) {
     const bool perfect = sprite.perfect == 1;
     if (!perfect && !questOn)
-        QuestAlgorysm(kFailedTreatmentEvent, false);
+        QuestAlgorysm(kEventFailedTreatment, false);
     touch_okay = 0.1f;
     const WeakPtr<PatientBed> bed = sprite.weak<PatientBed>();
     // Only a perfect prescription earns the banner and its fanfare, and during a house call only the scene's

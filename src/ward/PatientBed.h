@@ -11,6 +11,9 @@
 
 namespace marlovex {
 
+/// An in-patient's anchor, so that it lies on its bed's mattress.
+inline constexpr Vec2 kLying{0.5f, 0.22f};
+
 class PatientBed : public Sprite {
 public:
     /// Sprite's marker values for a dose's hand-off to the clinic's loop.
