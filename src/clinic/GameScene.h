@@ -311,7 +311,7 @@ public:
     /// The base lifted by the last touch-down; empty when none.
     WeakPtr<Node> pressedBed;
 
-    // ---- in-patients (ward/GameSceneInPatients.cpp) ----------------------------------------------------------
+    // ---- in-patients (ward/GameSceneInPatients.cpp, ward/GameSceneBedDoses.cpp) --------------------------------
     /// Puts the stored in-patients back in their beds and joins the ward's steps to the logic tick.
     void addInPatients();
     /// Admits a patient into the lowest free bed; its row is stored unless it is a house call's.
@@ -586,7 +586,7 @@ private:
     void deskStep();
     void waitForBed(Patient& patient, bool justAsked);
     void removeGonePatients();
-    // ward/GameSceneInPatients.cpp
+    // ward/GameSceneInPatients.cpp, ward/GameSceneBedDoses.cpp
     Ptr<PatientBed> layPatient(Ptr<patient_item> record, int bed);
     void wardDoseStep();
     /// The dose of this in-patient is over: the clinic is free for the next one.

@@ -8,7 +8,6 @@
 #include "engine/base/Random.h"
 #include "engine/core/Director.h"
 #include "engine/render/NineSlice.h"
-#include "progress/Achievements.h"
 #include "ui/EffectSound.h"
 #include "ui/Looks.h"
 #include "ui/OutcomeEffects.h"
@@ -22,34 +21,20 @@
 
 #include <algorithm>
 #include <array>
-#include <functional>
 #include <memory>
 #include <string_view>
 
 // The clinic's in-patients: admission into a free bed, the return of the stored ones at start-up, the ward's
-// steps of the logic tick (the desk patient who waits for a bed, a dose's outcome, the health drift), a death in
-// bed and the paid discharge.
+// steps of the logic tick (the desk patient who waits for a bed, the health drift), a death in bed and the paid
+// discharge. A dose given in bed and its outcome are in GameSceneBedDoses.cpp.
 
 namespace marlovex {
 namespace {
 
 using namespace std::chrono_literals;
 
-constexpr int kInPatientOrder = 1;
-constexpr int kFedOrder = 5;
 constexpr int kGhostOrder = 4;
 constexpr int kThanksOrder = 4;
-
-/// When an effect over a bed ends, the clinic counts it off and settles the in-patient under it.
-std::function<void()> settleWhenDone(WeakPtr<GameScene> scene, WeakPtr<PatientBed> bed) {
-    return [scene = std::move(scene), bed = std::move(bed)] {
-        const auto clinic = scene.lock();
-        if (clinic)
-            clinic->bedEffectEnded();
-        if (const auto patient = bed.lock(); clinic && patient)
-            clinic->patientBedchkState(*patient);
-    };
-}
 
 } // namespace
 
@@ -174,77 +159,9 @@ bool GameScene::tapInPatient(Vec2 point) {
     return false;
 }
 
-PatientBed* GameScene::bedDrinker() {
-    soundPlay(kDrinkSound);
-    // During a gentry or palace call the medicine goes to its one patient, who lies in no ward bed.
-    const Ptr<PatientBed> sprite = sceneCallRuns() ? questBed : feedBed;
-    if (!sprite || !(isQuestBed(*sprite) || inWard(*sprite)) || !doseLock.take(sprite->patient->p_no)) {
-        m_lock = doseLock.held();
-        if (Patientpopup* popup = consultation())
-            popup->delete_setting();
-        return nullptr;
-    }
-    m_lock = true;
-    return sprite.get();
-}
-
-void GameScene::feedInPatient(PatientBed& bed, int result) {
-    bed.patient->p_hpstate = TreatmentState::Dosing;
-    if (isQuestBed(bed)) {
-        // The house-call scene darkens around him instead of the ward.
-        showQuestDim(true);
-        bed.EatMedicine(result);
-        return;
-    }
-    touch_okay = 0.2f;
-    if (BedRoomLayer* ward = bedRoom())
-        ward->eatSetting(bed.bedIndex);
-    bed.order(kFedOrder);
-    bed.EatMedicine(result);
-}
-
-void GameScene::releaseDose(const PatientBed& sprite) {
-    doseLock.release(sprite.patient->p_no);
-    m_lock = doseLock.held();
-}
-
 void GameScene::wardTick() {
     wardDoseStep();
     wardDriftStep();
-}
-
-void GameScene::wardDoseStep() {
-    const Ptr<PatientBed> sprite = feedBed;
-    if (!sprite || sprite->eatPhase != PatientBed::kDoseEnded)
-        return;
-    if (BedRoomLayer* ward = bedRoom())
-        ward->endEatSetting();
-    sprite->order(kInPatientOrder);
-    sprite->eatPhase = PatientBed::kIdle;
-    releaseDose(*sprite);
-    feedBed = nullptr;
-    showBedDoseOutcome(*sprite, true);
-}
-
-void GameScene::showBedDoseOutcome(PatientBed& sprite, bool harmCounts) {
-    const BedDoseOutcome outcome = settleBedDose(sprite.perfect == 1, sprite.damaged, sprite.patient->p_hpstate);
-    if (outcome != BedDoseOutcome::Perfect && touch_okay == 0.2f)
-        touch_okay = 0.1f;
-    switch (outcome) {
-    case BedDoseOutcome::Perfect:
-    case BedDoseOutcome::Cured:
-        patientBedPerfect(sprite);
-        break;
-    case BedDoseOutcome::Damage:
-        sprite.damaged = false;
-        patientBedDamage(sprite.damage, sprite);
-        if (harmCounts)
-            QuestAlgorysm(kEventFailedTreatment, false);
-        break;
-    case BedDoseOutcome::Check:
-        patientBedchkState(sprite);
-        break;
-    }
 }
 
 void GameScene::wardDriftStep() {
@@ -279,38 +196,6 @@ void GameScene::storeInPatient(const PatientBed& sprite) {
     stored.p_hpstate = keptState(stored.p_hpstate, stored.p_symptomc);
     if (!db.updatePatient(stored))
         logError("in-patient {} was not stored", stored.p_no);
-}
-
-void GameScene::patientBedPerfect(PatientBed& sprite) {
-    const bool perfect = sprite.perfect == 1;
-    if (!perfect && !questOn)
-        QuestAlgorysm(kEventFailedTreatment, false);
-    touch_okay = 0.1f;
-    const WeakPtr<PatientBed> bed = sprite.weak<PatientBed>();
-    // Only a perfect prescription earns the banner and its fanfare, and during a house call only the scene's
-    // patient gets it. A patient in a ward bed has the light and the face at the bed's own places.
-    const bool sceneBed = isQuestBed(sprite);
-    const bool banner = perfect && (!questOn || sceneBed);
-    if (banner)
-        soundPlay(kSuccessSound);
-    ++bedEffectsShowing;
-    addPerfectEffect(*this, sceneBed ? questBedMark() : sprite.position(), visibleSize,
-                     {.sound = [] { perfectSound(); }, .done = settleWhenDone(weak<GameScene>(), bed)}, banner,
-                     sceneBed ? kDeskCure : kBedCure);
-}
-
-void GameScene::patientBedDamage(int damage, PatientBed& sprite) {
-    const WeakPtr<PatientBed> bed = sprite.weak<PatientBed>();
-    if (damage > 0)
-        ++bedEffectsShowing;
-    addDamageEffect(*this, sprite, isQuestBed(sprite) ? questBedMark() : sprite.position(), damage, visibleSize,
-                    {.sound = [] { jjungSound(); }, .done = settleWhenDone(weak<GameScene>(), bed)},
-                    isQuestBed(sprite) ? kDeskDamageFace : kBedDamageFace);
-    releaseDose(sprite);
-}
-
-void GameScene::bedEffectEnded() {
-    bedEffectsShowing = std::max(0, bedEffectsShowing - 1);
 }
 
 bool GameScene::inWard(const PatientBed& sprite) const {

@@ -13,6 +13,8 @@ namespace marlovex {
 
 /// An in-patient's anchor, so that it lies on its bed's mattress.
 inline constexpr Vec2 kLying{0.5f, 0.22f};
+/// An in-patient's drawing order on the ward, over its bed.
+inline constexpr int kInPatientOrder = 1;
 
 class PatientBed : public Sprite {
 public:
