@@ -1,8 +1,8 @@
 #pragma once
 
+#include "data/PharmacyRecords.h"
 #include "data/records.h"
 #include "engine/base/Geometry.h"
-#include "pharmacy/PharmacyRecords.h"
 
 #include <cstddef>
 #include <span>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "data/Numbering.h"
+#include "data/PharmacyRecords.h"
 #include "data/records.h"
 #include "engine/base/Geometry.h"
-#include "pharmacy/PharmacyRecords.h"
 
 #include <array>
 #include <optional>

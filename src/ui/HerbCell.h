@@ -1,8 +1,8 @@
 #pragma once
 
+#include "data/PharmacyRecords.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TableView.h"
-#include "pharmacy/HerbRef.h"
 
 #include <string>
 

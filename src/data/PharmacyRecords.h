@@ -2,6 +2,7 @@
 
 #include "data/Numbering.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,10 @@ struct herbItem {
     int i_damage = 0;
     HerbUse i_use = HerbUse::Listed;
 };
+
+/// A herb record shared by the pharmacy's list, its shown rows, the pot and the tokens on the screen: a herb used
+/// up in a mix leaves the list, but its record lives on for as long as a row, a token or a pot icon still holds it.
+using HerbRef = std::shared_ptr<herbItem>;
 
 /// A recipe (`MedicineTable`) as a mix is matched against it: its herbs in ascending number, without repeats.
 struct mixItem {
