@@ -84,9 +84,7 @@ void Patientpopup::addFixedNodes() {
 }
 
 void Patientpopup::addTabs() {
-    const auto made = addConsultTabs(*this, visibleSize.width / 2, handler(&Patientpopup::tabCallback));
-    tabs_[0] = made[0];
-    tabs_[1] = made[1];
+    tabs_ = addConsultTabs(*this, visibleSize.width / 2, handler(&Patientpopup::tabCallback));
 }
 
 // ---- opening ------------------------------------------------------------------------------------------------------

@@ -140,7 +140,7 @@ private:
     Button* chubang_ = nullptr;
     Button* ipwon_ = nullptr;
     Label* ment_ = nullptr;
-    Button* tabs_[2]{};
+    std::array<Button*, 2> tabs_{};
 };
 
 } // namespace marlovex
