@@ -55,13 +55,6 @@ bool Patientpopup::init() {
     return true;
 }
 
-Widget::TouchHandler Patientpopup::handler(void (Patientpopup::*member)(Widget&, TouchPhase)) {
-    return [popup = weak<Patientpopup>(), member](Widget& sender, TouchPhase phase) {
-        if (Ptr<Patientpopup> self = popup.lock())
-            ((*self).*member)(sender, phase);
-    };
-}
-
 ConsultHost* Patientpopup::host() {
     return ancestor<ConsultHost>();
 }

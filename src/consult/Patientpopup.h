@@ -131,7 +131,9 @@ private:
     void listKnown(std::optional<int> symptom = std::nullopt);
     int shownCount() const;
     /// A handler that reaches this popup only while it exists.
-    Widget::TouchHandler handler(void (Patientpopup::*member)(Widget&, TouchPhase));
+    Widget::TouchHandler handler(void (Patientpopup::*member)(Widget&, TouchPhase)) {
+        return memberHandler(*this, member);
+    }
 
     Size visibleSize;
     PlayerMedicines* sceneDKItems = nullptr;

@@ -66,13 +66,6 @@ void MixLayer::addResultPopup() {
     resultPopup = &addMixResultPopup(*this, w, {w / 2 + 300, 975}, handler(&MixLayer::touchMixEvent));
 }
 
-Widget::TouchHandler MixLayer::handler(void (MixLayer::*member)(Widget&, TouchPhase)) {
-    return [layer = weak<MixLayer>(), member](Widget& sender, TouchPhase phase) {
-        if (Ptr<MixLayer> self = layer.lock())
-            ((*self).*member)(sender, phase);
-    };
-}
-
 MixHost* MixLayer::host() {
     return ancestor<MixHost>();
 }

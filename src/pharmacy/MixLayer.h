@@ -97,7 +97,7 @@ public:
 
 private:
     /// A touch handler that reaches this screen's member for as long as the screen lives.
-    Widget::TouchHandler handler(void (MixLayer::*member)(Widget&, TouchPhase));
+    Widget::TouchHandler handler(void (MixLayer::*member)(Widget&, TouchPhase)) { return memberHandler(*this, member); }
     void addBackdrop();
     void addButtons();
     void addHerbTable();

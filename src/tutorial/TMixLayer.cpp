@@ -33,13 +33,6 @@ bool TMixLayer::init(std::string path) {
     return true;
 }
 
-Widget::TouchHandler TMixLayer::handler(void (TMixLayer::*member)(Widget&, TouchPhase)) {
-    return [layer = weak<TMixLayer>(), member](Widget& sender, TouchPhase phase) {
-        if (Ptr<TMixLayer> self = layer.lock())
-            ((*self).*member)(sender, phase);
-    };
-}
-
 TMixHost* TMixLayer::host() {
     return ancestor<TMixHost>();
 }

@@ -86,7 +86,9 @@ public:
     void tableCellTouched(TableView& table, TableViewCell& cell) override;
 
 private:
-    Widget::TouchHandler handler(void (TMixLayer::*member)(Widget&, TouchPhase));
+    Widget::TouchHandler handler(void (TMixLayer::*member)(Widget&, TouchPhase)) {
+        return memberHandler(*this, member);
+    }
     TMixHost* host();
     void addButtons();
     void addHerbTable();

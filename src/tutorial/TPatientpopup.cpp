@@ -41,13 +41,6 @@ bool TPatientpopup::init() {
     return true;
 }
 
-Widget::TouchHandler TPatientpopup::handler(void (TPatientpopup::*member)(Widget&, TouchPhase)) {
-    return [popup = weak<TPatientpopup>(), member](Widget& sender, TouchPhase phase) {
-        if (Ptr<TPatientpopup> self = popup.lock())
-            ((*self).*member)(sender, phase);
-    };
-}
-
 TPopupHost* TPatientpopup::host() {
     return ancestor<TPopupHost>();
 }

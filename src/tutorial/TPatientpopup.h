@@ -112,7 +112,9 @@ public:
 
 private:
     TPopupHost* host();
-    Widget::TouchHandler handler(void (TPatientpopup::*member)(Widget&, TouchPhase));
+    Widget::TouchHandler handler(void (TPatientpopup::*member)(Widget&, TouchPhase)) {
+        return memberHandler(*this, member);
+    }
     void addSheet();
     void addTabs();
     void addLists();

@@ -98,4 +98,14 @@ private:
     Vec2 movedAt_;
 };
 
+/// A touch handler that calls `member` of `target` while the node lives and does nothing once it is gone, so a
+/// widget may outlive the node that handles its touches.
+template <class T>
+Widget::TouchHandler memberHandler(T& target, void (T::*member)(Widget&, TouchPhase)) {
+    return [node = target.template weak<T>(), member](Widget& sender, TouchPhase phase) {
+        if (Ptr<T> self = node.lock())
+            ((*self).*member)(sender, phase);
+    };
+}
+
 } // namespace marlovex
