@@ -59,98 +59,105 @@ protected:
     std::string named(const std::string& shot) { return shot + (GetParam() ? "_full" : "_short"); }
     StoreLayer& shop() { return *clinic().child<StoreLayer>("STORE_LAYER"); }
     GetitemLayer& field() { return *clinic().child<GetitemLayer>("YAKCHO_LAYER"); }
+
+    /// The desk patient's consultation, its symptom note and saved attempts, and an in-patient's.
+    void shootConsultations() {
+        Patient* patient = deskPatient();
+        ASSERT_NE(patient, nullptr);
+        ASSERT_TRUE(examine(*patient));
+        game->wait(1);
+        shot(named("consult_desk_mixes"));
+        showList(1);
+        shot(named("consult_desk_recipes"));
+        // The symptom note, and the saved attempts it opens.
+        tap(*popup().child("SAVE"));
+        game->wait(1);
+        shot(named("symptom_note"));
+        tap("SAVEBIG");
+        game->wait(1);
+        ASSERT_NE(clinic().child("SAVEPOPUPS"), nullptr);
+        shot(named("saved_attempts"));
+        game->back();
+        game->wait(1);
+        EXPECT_EQ(clinic().child("SAVEPOPUPS"), nullptr);
+        tap("SAVECLOSE");
+        game->wait(1);
+        expectClean();
+
+        if (!clinic().bedPatients.empty()) {
+            PatientBed& bed = *clinic().bedPatients.back();
+            ASSERT_TRUE(examine(bed));
+            game->wait(1);
+            shot(named("consult_ward"));
+            // The in-patient's note marks its bed until the note and its attempts are closed together.
+            tap(*popup().child("SAVE"));
+            game->wait(1);
+            ASSERT_TRUE(clinic().bedMarker->isVisible());
+            EXPECT_EQ(clinic().bedMarker->position(), bed.position() + Vec2(0, 100));
+            shot(named("ward_note"));
+            tap("SAVEBIG");
+            game->wait(1);
+            ASSERT_NE(clinic().child("SAVEPOPUPS"), nullptr);
+            tap("SAVECLOSE");
+            game->wait(1);
+            EXPECT_EQ(clinic().child("SAVEPOPUPS"), nullptr);
+            EXPECT_FALSE(clinic().savePopups->isVisible());
+            EXPECT_FALSE(clinic().bedMarker->isVisible());
+        }
+    }
+
+    /// Each room on its tab, with the popup it opens.
+    void shootRooms() {
+        openTab(Tab::Pharmacy);
+        shot(named("pharmacy"));
+        tap(*clinic().mixLayer->child("AUTO"));
+        game->wait(1);
+        shot(named("pharmacy_auto"));
+        if (const Node* exit = game->findShown("EXIT"))
+            tap(*exit);
+        game->wait(1);
+
+        openTab(Tab::Store);
+        for (const StoreTab tab : {StoreTab::Herbs, StoreTab::Books, StoreTab::Needles}) {
+            shop().tabCallback(static_cast<int>(tab));
+            game->wait(0.5);
+            shot(named("store_" + std::to_string(static_cast<int>(tab))));
+        }
+        shop().tabCallback(static_cast<int>(StoreTab::Herbs));
+        tap(*rowInView(*shop().tableView, 0).child("BUY"));
+        game->wait(0.5);
+        shot(named("store_buy"));
+        tap(*shop().popupView.layer->child("CANCEL"));
+        game->wait(0.5);
+
+        openTab(Tab::RecordBook);
+        game->wait(1);
+        shot(named("records"));
+
+        openTab(Tab::HerbField);
+        game->wait(2);
+        shot(named("field"));
+        const auto working = std::find_if(field().manList.begin(), field().manList.end(),
+                                          [](const Ptr<Man>& man) { return man->state == GathererState::Working; });
+        if (working != field().manList.end()) {
+            // A tap on one at work opens its raise; one holding a herb would hand it over instead.
+            tap((*working)->touchRect.centre());
+            game->wait(0.5);
+            EXPECT_NE(field().upgradeButton, nullptr);
+            shot(named("field_upgrade"));
+        } else {
+            tap(*field().hireButton);
+            game->wait(0.5);
+            shot(named("field_hire"));
+        }
+        expectClean();
+    }
 };
 
 TEST_P(ShotsScenario, EveryRoomAndPopupDrawsWhole) {
     shot(named("ward"));
-
-    // The desk patient's consultation, its saved attempts and the admission.
-    Patient* patient = deskPatient();
-    ASSERT_NE(patient, nullptr);
-    ASSERT_TRUE(examine(*patient));
-    game->wait(1);
-    shot(named("consult_desk_mixes"));
-    showList(1);
-    shot(named("consult_desk_recipes"));
-    // The symptom note, and the saved attempts it opens.
-    tap(*popup().child("SAVE"));
-    game->wait(1);
-    shot(named("symptom_note"));
-    tap("SAVEBIG");
-    game->wait(1);
-    ASSERT_NE(clinic().child("SAVEPOPUPS"), nullptr);
-    shot(named("saved_attempts"));
-    game->back();
-    game->wait(1);
-    EXPECT_EQ(clinic().child("SAVEPOPUPS"), nullptr);
-    tap("SAVECLOSE");
-    game->wait(1);
-    expectClean();
-
-    if (!clinic().bedPatients.empty()) {
-        PatientBed& bed = *clinic().bedPatients.back();
-        ASSERT_TRUE(examine(bed));
-        game->wait(1);
-        shot(named("consult_ward"));
-        // The in-patient's note marks its bed until the note and its attempts are closed together.
-        tap(*popup().child("SAVE"));
-        game->wait(1);
-        ASSERT_TRUE(clinic().bedMarker->isVisible());
-        EXPECT_EQ(clinic().bedMarker->position(), bed.position() + Vec2(0, 100));
-        shot(named("ward_note"));
-        tap("SAVEBIG");
-        game->wait(1);
-        ASSERT_NE(clinic().child("SAVEPOPUPS"), nullptr);
-        tap("SAVECLOSE");
-        game->wait(1);
-        EXPECT_EQ(clinic().child("SAVEPOPUPS"), nullptr);
-        EXPECT_FALSE(clinic().savePopups->isVisible());
-        EXPECT_FALSE(clinic().bedMarker->isVisible());
-    }
-
-    openTab(Tab::Pharmacy);
-    shot(named("pharmacy"));
-    tap(*clinic().mixLayer->child("AUTO"));
-    game->wait(1);
-    shot(named("pharmacy_auto"));
-    if (const Node* exit = game->findShown("EXIT"))
-        tap(*exit);
-    game->wait(1);
-
-    openTab(Tab::Store);
-    for (const StoreTab tab : {StoreTab::Herbs, StoreTab::Books, StoreTab::Needles}) {
-        shop().tabCallback(static_cast<int>(tab));
-        game->wait(0.5);
-        shot(named("store_" + std::to_string(static_cast<int>(tab))));
-    }
-    shop().tabCallback(static_cast<int>(StoreTab::Herbs));
-    tap(*rowInView(*shop().tableView, 0).child("BUY"));
-    game->wait(0.5);
-    shot(named("store_buy"));
-    tap(*shop().popupView.layer->child("CANCEL"));
-    game->wait(0.5);
-
-    openTab(Tab::RecordBook);
-    game->wait(1);
-    shot(named("records"));
-
-    openTab(Tab::HerbField);
-    game->wait(2);
-    shot(named("field"));
-    const auto working = std::find_if(field().manList.begin(), field().manList.end(),
-                                      [](const Ptr<Man>& man) { return man->state == GathererState::Working; });
-    if (working != field().manList.end()) {
-        // A tap on one at work opens its raise; one holding a herb would hand it over instead.
-        tap((*working)->touchRect.centre());
-        game->wait(0.5);
-        EXPECT_NE(field().upgradeButton, nullptr);
-        shot(named("field_upgrade"));
-    } else {
-        tap(*field().hireButton);
-        game->wait(0.5);
-        shot(named("field_hire"));
-    }
-    expectClean();
+    ASSERT_NO_FATAL_FAILURE(shootConsultations());
+    ASSERT_NO_FATAL_FAILURE(shootRooms());
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, ShotsScenario, ::testing::Bool(),
