@@ -175,6 +175,40 @@ bool isGridRow(const std::string& s) {
 
 } // namespace
 
+std::size_t Script::readGrid(const std::vector<std::string>& text, std::size_t n, const std::vector<std::string>& words,
+                             const Place& at) {
+    bool mirrored = words.size() >= 3 && words[2] == "mirrored";
+    std::size_t rest = words.size() - 2 - (mirrored ? 1 : 0);
+    if (words.size() < 2 || (rest != 0 && rest != 3) || (rest == 3 && words[words.size() - 3] != "at"))
+        at.fail("expected 'grid NAME [mirrored] [at X Y]'");
+    if (rest == 3)
+        gridOrigin_[words[1]] = {evaluate(at, words[words.size() - 2]), evaluate(at, words.back())};
+    if (grids_.count(words[1]))
+        at.fail("grid '" + words[1] + "' is defined twice");
+    std::vector<std::string> rows;
+    std::size_t width = 0;
+    for (++n; n < text.size() && isGridRow(text[n]); ++n) {
+        std::string row = text[n];
+        if (mirrored)
+            row += std::string(row.rbegin(), row.rend());
+        for (char c : row)
+            if (c != '.' && !palette_.has(c) && !isSlot(c))
+                throw SourceError(at.file, static_cast<int>(n + 1), std::string("'") + c + "' is not a palette letter");
+        width = std::max(width, row.size());
+        rows.push_back(row);
+    }
+    --n; // the line that ended the grid is a statement of its own
+    if (rows.empty())
+        at.fail("grid '" + words[1] + "' has no rows");
+    Canvas g(static_cast<int>(width), static_cast<int>(rows.size()));
+    for (std::size_t y = 0; y < rows.size(); ++y)
+        for (std::size_t x = 0; x < rows[y].size(); ++x)
+            if (rows[y][x] != '.')
+                g.set(static_cast<int>(x), static_cast<int>(y), rows[y][x]);
+    grids_[words[1]] = g;
+    return n;
+}
+
 void Script::read(const std::string& path, const std::string& displayName) {
     std::ifstream in(path);
     if (!in)
@@ -201,36 +235,7 @@ void Script::read(const std::string& path, const std::string& displayName) {
             at.fail("'" + kind + "' has no 'end'");
         };
         if (kind == "grid") {
-            bool mirrored = words.size() >= 3 && words[2] == "mirrored";
-            std::size_t rest = words.size() - 2 - (mirrored ? 1 : 0);
-            if (words.size() < 2 || (rest != 0 && rest != 3) || (rest == 3 && words[words.size() - 3] != "at"))
-                at.fail("expected 'grid NAME [mirrored] [at X Y]'");
-            if (rest == 3)
-                gridOrigin_[words[1]] = {evaluate(at, words[words.size() - 2]), evaluate(at, words.back())};
-            if (grids_.count(words[1]))
-                at.fail("grid '" + words[1] + "' is defined twice");
-            std::vector<std::string> rows;
-            std::size_t width = 0;
-            for (++n; n < text.size() && isGridRow(text[n]); ++n) {
-                std::string row = text[n];
-                if (mirrored)
-                    row += std::string(row.rbegin(), row.rend());
-                for (char c : row)
-                    if (c != '.' && !palette_.has(c) && !isSlot(c))
-                        throw SourceError(displayName, static_cast<int>(n + 1),
-                                          std::string("'") + c + "' is not a palette letter");
-                width = std::max(width, row.size());
-                rows.push_back(row);
-            }
-            --n; // the line that ended the grid is a statement of its own
-            if (rows.empty())
-                at.fail("grid '" + words[1] + "' has no rows");
-            Canvas g(static_cast<int>(width), static_cast<int>(rows.size()));
-            for (std::size_t y = 0; y < rows.size(); ++y)
-                for (std::size_t x = 0; x < rows[y].size(); ++x)
-                    if (rows[y][x] != '.')
-                        g.set(static_cast<int>(x), static_cast<int>(y), rows[y][x]);
-            grids_[words[1]] = g;
+            n = readGrid(text, n, words, at);
         } else if (kind == "macro") {
             if (words.size() < 2)
                 at.fail("expected 'macro NAME [PARAM...]'");

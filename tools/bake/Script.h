@@ -69,6 +69,9 @@ private:
         std::vector<Line> body;
     };
 
+    /// Reads the grid whose statement stands at line `n`; gives the line of its last row.
+    std::size_t readGrid(const std::vector<std::string>& text, std::size_t n, const std::vector<std::string>& words,
+                         const Place& at);
     void runPicture(const Block& block);
     void runBody(Canvas& canvas, const std::vector<Line>& body, const std::map<std::string, std::string>& vars,
                  int depth);
