@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
 namespace marlovex {
 namespace {
 
@@ -86,6 +90,16 @@ TEST(SoundsTest, NumberedEffectsHaveTheirFilesAndOtherNumbersNone) {
     EXPECT_FALSE(effectFile(11));
     EXPECT_FALSE(effectFile(-1));
     EXPECT_EQ(bedEffect(false), "res/cashreg.wav");
+}
+
+TEST(SoundsTest, EveryEffectPlayedIsReadAhead) {
+    // An effect missing from the list read ahead makes the first press of its button silent.
+    std::vector<std::string_view> played(kNumberedEffects.begin(), kNumberedEffects.end());
+    played.insert(played.end(),
+                  {kHitEffect, kHitsEffect, kPerfectEffect, kInPotEffect, kCoinDropEffect, kCoinGetEffect});
+    for (const std::string_view effect : played)
+        EXPECT_NE(std::find(kPreloadedEffects.begin(), kPreloadedEffects.end(), effect), kPreloadedEffects.end())
+            << effect;
 }
 
 } // namespace
