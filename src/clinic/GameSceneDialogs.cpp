@@ -56,7 +56,7 @@ void GameScene::addVisitorDialog() {
 
     dialog.add<Sprite>().anchor(0.5f, 0).at(centre - 220, 1100).scale(kPixelScale).name("QMAN");
     addPicture(dialog, frame("spincoin_01.png"), centre - 120, 1050, 6);
-    auto& reward = dialog.add<CharMapLabel>("5000", "ui/effects/questlist_number_01.png", 6, 7, U'0');
+    auto& reward = addSmallDigits(dialog, "5000");
     reward.anchor(0, 0.5f).at(centre - 50, 1050).scale(6).name("QGOLD");
     questDialog = &dialog;
 }

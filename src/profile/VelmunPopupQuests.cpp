@@ -30,7 +30,6 @@ constexpr int kNoticeOrder = 5;
 constexpr float kRowCentre = 392.5f;
 constexpr Colour kTint{53, 53, 53};
 constexpr std::string_view kClaimedText = "퀘스트를 완료했습니다!";
-constexpr std::string_view kRewardDigits = "ui/effects/questlist_number_01.png";
 
 /// The pictures of a quest row: a main quest's or an achievement line's, open or finished.
 struct RowLook {
@@ -41,10 +40,6 @@ struct RowLook {
 constexpr RowLook kMainLook{"quest_main_base.png", "quest_main_prograssbar_base.png",
                             "quest_main_prograssbar_colored.png"};
 constexpr RowLook kLineLook{"quest_base.png", "quest_prograssbar_base.png", "quest_prograssbar_colored.png"};
-
-CharMapLabel& addDigits(Node& parent, int amount) {
-    return parent.add<CharMapLabel>(fmt::format("{}", amount), std::string(kRewardDigits), 6, 7, U'0');
-}
 
 Label& addText(Node& parent, std::string text, float size, float x, float y, Vec2 anchor) {
     auto& label = parent.add<Label>(std::move(text), size);
@@ -69,7 +64,7 @@ Ptr<Widget> questRow(float height, const RowLook& look, const std::string& title
     addText(*row, title, 40, 15, 100, {0, 0}).outline(kBlack, 3);
     addText(*row, "", 30, 15, 60, {0, 0}).outline(kBlack, 3).name("PCONTENT");
     row->add<Sprite>(frame("quest_coin_icon.png")).anchor(0, 0.5f).at(553, 35).scale(kPixelScale).name("PCOIN");
-    addDigits(*row, 0).anchor(1, 0.5f).at(760, 35).scale(kPixelScale).name("PLCOIN");
+    addSmallDigits(*row, 0).anchor(1, 0.5f).at(760, 35).scale(kPixelScale).name("PLCOIN");
     auto& badge = row->add<Sprite>(frame("quest_title_base.png"));
     badge.anchor(0, 0).at(553, 68).scale(kPixelScale).order(kBadgeOrder).name("PBTN");
     addText(*row, "퀘스트 보상받기", 25, 660, 94, {0.5f, 0.5f}).name("PQLABEL").order(kBadgeOrder);
@@ -303,7 +298,7 @@ void VelmunPopup::showRewardNotice(const std::string& title, const std::string& 
     addText(notice, title, 50, cx, 1139 + lift, {0.5f, 0.5f}).name("TITLE");
     addText(notice, content, 40, cx, 1079 + lift, {0.5f, 0.5f}).name("CONTENT");
     const float coinRow = grantedTitle ? 1008.0f : 980.0f;
-    auto& amount = addDigits(notice, gold);
+    auto& amount = addSmallDigits(notice, gold);
     amount.at(cx + 50, coinRow).scale(6).name("COIN");
     auto& coin = notice.add<Sprite>();
     coin.at(cx - 3 * amount.contentSize().width, coinRow).scale(6).name("SPINCOIN");

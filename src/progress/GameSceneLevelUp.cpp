@@ -99,7 +99,7 @@ void GameScene::addGoldReward(Node& group, int gold) {
     const float centre = visibleSize.width / 2;
     auto& coin = group.add<Sprite>(frame("spincoin_01.png"));
     coin.anchor(0, 0.5f).scale(kRewardScale);
-    auto& amount = group.add<CharMapLabel>(fmt::format("{}", gold), "ui/effects/questlist_number_01.png", 6, 7, U'0');
+    auto& amount = addSmallDigits(group, gold);
     amount.anchor(0, 0.5f).scale(kRewardScale);
     // Coin and number stand side by side, centred together.
     const float numberWidth = kRewardScale * amount.contentSize().width;

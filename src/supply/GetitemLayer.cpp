@@ -31,7 +31,6 @@ constexpr int kHirePopupOrder = 11;
 constexpr int kBirdTag = 22;
 /// The gatherers' line among the achievements.
 constexpr std::size_t kGathererLine = 7;
-const std::string kDigits = "ui/effects/questlist_number_01.png";
 
 struct Decoration {
     const char* name;
@@ -51,10 +50,6 @@ constexpr std::array<Decoration, 9> kDecorations{{{"yakcho_glass_0.png", 303, 45
 
 int gathererStage() {
     return Player::Quest[kGathererLine];
-}
-
-CharMapLabel& addDigits(Node& parent, int value) {
-    return parent.add<CharMapLabel>(std::to_string(value), kDigits, 6, 7, U'0');
 }
 
 } // namespace
@@ -213,7 +208,7 @@ void GetitemLayer::makeBuyPopup() {
         button.at(x, 675).scale(kPixelScale).name(name);
     }
     popup.add<Sprite>(frame("spincoin_01.png")).at(centre - 120, 813).scale(kPixelScale);
-    addDigits(popup, kHireCost).at(centre, 813).scale(kPixelScale);
+    addSmallDigits(popup, kHireCost).at(centre, 813).scale(kPixelScale);
     popup.add<Sprite>().at(centre, 1010).scale(kPixelScale).run(repeatForever(animate("worker1_idle")));
     auto& name = popup.add<Label>(manNames[static_cast<std::size_t>(manCount)], 43);
     name.textColour(kWhite).shadow(Colour{0, 0, 0, 200}, {-2, 2}, 2);
@@ -362,13 +357,13 @@ void GetitemLayer::makePopup(std::size_t slot) {
         return;
     }
     popup.add<Sprite>(frame("upgrade_guide_lv.png")).at(20, 21);
-    addDigits(popup, level).anchor(0, 0.5f).at(23, 21).colour(kYellow);
+    addSmallDigits(popup, level).anchor(0, 0.5f).at(23, 21).colour(kYellow);
     popup.add<Sprite>().at(32, 21).run(repeatForever(animate("upgrade_arrow")));
     auto& button = popup.add<Sprite>(frame("upgrade_btn_01.png"));
     button.at(65, 12).tag(10).run(repeatForever(animate("upgrade")));
     upgradeButton = &button;
     popup.add<Sprite>().at(10, 7).run(repeatForever(sequence(animate("spincoin"), delay(0.5f))));
-    addDigits(popup, *upgradeCost(level)).anchor(0, 0.5f).at(20, 7);
+    addSmallDigits(popup, *upgradeCost(level)).anchor(0, 0.5f).at(20, 7);
     badge.run(repeatForever(animate(fmt::format("levelnumber_{}", level + 1))));
     Sprite* owner = &popup;
     pressable(button, 1.2f, 0.15f, [this, owner, slot] {

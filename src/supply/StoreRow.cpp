@@ -39,7 +39,6 @@ constexpr float kSmallestDescription = 19;
 /// Lock and colour mark lie over the rest of the row.
 constexpr int kOverRow = 1;
 
-const std::string kDigits = "ui/effects/questlist_number_01.png";
 const std::string kCountDigits = "ui/shop_buypop_num.png";
 constexpr Colour kShadow{0, 0, 0, 200};
 
@@ -126,7 +125,7 @@ Ptr<TableViewCell> makeStoreRow(std::function<void(Widget&, TouchPhase)> onBuy) 
     lockText.outline(kBlack, 5).at(455, 100).order(kOverRow).name("labelLock");
     row->add<Sprite>(frame("shop_pannel.png")).anchor(0, 0).at(40, 10).scale(kPixelScale);
     row->add<Sprite>(frame("spincoin_01.png")).anchor(0, 0.5f).scale(kPixelScale).tag(kCoinTag);
-    addDigits(*row, kDigits, 6, 0).anchor(0, 0.5f).tag(kPriceTag);
+    addDigits(*row, std::string(kSmallDigits), 6, 0).anchor(0, 0.5f).tag(kPriceTag);
     row->add<Sprite>().anchor(0, 0.5f).at(120, 100).scale(kPixelScale).tag(kPictureTag);
     auto& buy = row->add<Button>(frame("shop_buy_btn.png"));
     buy.pressZoom(0.15f).onTouch(std::move(onBuy)).anchor(1, 0.5f).at(840, 100).name("BUY");
@@ -240,7 +239,7 @@ BuyPopupView addBuyPopup(Node& parent, float width, int order, std::function<voi
     layer.add<Sprite>(frame("spincoin_01.png")).at(centre - 80, 742).scale(kPixelScale);
     view.countLabel = &addDigits(layer, kCountDigits, 7, kMostUnits);
     view.countLabel->anchor(0, 0).at(centre - 17, 795);
-    view.priceLabel = &addDigits(layer, kDigits, 6, 5000);
+    view.priceLabel = &addDigits(layer, std::string(kSmallDigits), 6, 5000);
     view.priceLabel->anchor(0, 0.5f).at(centre - 40, 742);
     layer.add<Sprite>().anchor(0.5f, 0).at(centre, 980).scale(kPixelScale).name("IMG");
     addShadowed(layer, "이름입니다", 43).anchor(0.5f, 1).at(centre, 910).name("NAME");

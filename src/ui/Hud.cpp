@@ -20,7 +20,7 @@ constexpr float kFameBarX = -250;
 
 /// The gold and death counters share the number map of the quest list.
 CharMapLabel& addCounter(Node& parent, float x, float y, int order) {
-    auto& label = parent.add<CharMapLabel>("0", "ui/effects/questlist_number_01.png", 6, 7, U'0');
+    auto& label = addSmallDigits(parent, "0");
     label.anchor(0, 0.5f).at(x, y).scale(kPixelScale).order(order);
     return label;
 }

@@ -6,6 +6,7 @@
 #include "engine/render/AnimationCache.h"
 #include "engine/render/FrameCache.h"
 #include "engine/render/Sprite.h"
+#include "engine/text/CharMapLabel.h"
 
 #include <fmt/format.h>
 
@@ -47,6 +48,14 @@ Sprite& loopAnimation(Sprite& sprite, const Ptr<Animation>& animation) {
     if (animation)
         sprite.run(repeatForever(animate(animation)));
     return sprite;
+}
+
+CharMapLabel& addSmallDigits(Node& parent, std::string_view text) {
+    return parent.add<CharMapLabel>(std::string(text), std::string(kSmallDigits), 6, 7, U'0');
+}
+
+CharMapLabel& addSmallDigits(Node& parent, int value) {
+    return addSmallDigits(parent, std::to_string(value));
 }
 
 } // namespace marlovex

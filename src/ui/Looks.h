@@ -13,6 +13,8 @@
 
 namespace marlovex {
 
+class CharMapLabel;
+class Node;
 class Sprite;
 
 /// Pixel art stands at five design units a picture pixel unless a layout says otherwise.
@@ -20,6 +22,12 @@ inline constexpr float kPixelScale = 5;
 
 /// The dim laid over a room while a dose is given or a popup stands over it.
 inline constexpr Colour kDimColour{0, 0, 0, 170};
+
+/// The character map of the small digits that show gold and counts on plates and popups.
+inline constexpr std::string_view kSmallDigits = "ui/effects/questlist_number_01.png";
+/// Those digits, showing `text` or the number.
+CharMapLabel& addSmallDigits(Node& parent, std::string_view text);
+CharMapLabel& addSmallDigits(Node& parent, int value);
 
 /// The frames `pattern` names with the numbers first to first + count - 1 ("step01candle_{:02d}.png"), each shown
 /// for `delay` seconds. A frame that no loaded sheet holds shows its stand-in.

@@ -140,7 +140,7 @@ void BedRoomLayer::addNextLevel(Node& popup, int level) {
     auto& coin = group.add<Sprite>();
     coin.anchor(kLeftMiddle).at(-125, -235).scale(kPixelScale);
     loopAnimation(coin, registeredAnimation("spincoin"));
-    auto& price = group.add<CharMapLabel>("", "ui/effects/questlist_number_01.png", 6, 7, U'0');
+    auto& price = addSmallDigits(group, "");
     price.anchor(kLeftMiddle).at(-56, -235).scale(kPixelScale).name("NEXTCOIN");
     auto& buy = group.add<Button>(Face(frame("shop_buy_btn.png")));
     buy.pressZoom(-0.1f).at(210, -156).name("BUY");
