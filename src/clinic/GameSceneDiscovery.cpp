@@ -70,7 +70,7 @@ void GameScene::makeDKMedicine(int no, const std::string& symptoms, const std::s
                                const std::string& herbs, const std::string& know, int medicine, int perfect,
                                int count) {
     dkMedicines.insert(dkMedicines.begin(),
-                       playerMadeMedicine(no, symptoms, adverse, herbs, know, medicine, perfect, count));
+                       playerMadeFromLists(no, symptoms, adverse, herbs, know, medicine, perfect, count));
     if (auto* popup = consultation())
         popup->changeDKItem(true);
 }

@@ -16,8 +16,8 @@ std::vector<To> castEach(const std::vector<From>& values) {
 
 } // namespace
 
-dkmedicine_item playerMadeMedicine(int no, std::string_view symptoms, std::string_view adverse, std::string_view herbs,
-                                   std::string_view known, int medicine, int perfect, int count) {
+dkmedicine_item playerMadeFromLists(int no, std::string_view symptoms, std::string_view adverse, std::string_view herbs,
+                                    std::string_view known, int medicine, int perfect, int count) {
     return {
         .i_symptom = parseIdList(symptoms),
         .i_adverse = parseIdList(adverse),

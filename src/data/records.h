@@ -59,8 +59,8 @@ struct dkmedicine_item {
 };
 
 /// A player-made medicine from its lists written as they are stored ("28/2/16/17").
-dkmedicine_item playerMadeMedicine(int no, std::string_view symptoms, std::string_view adverse, std::string_view herbs,
-                                   std::string_view known, int medicine, int perfect, int count);
+dkmedicine_item playerMadeFromLists(int no, std::string_view symptoms, std::string_view adverse, std::string_view herbs,
+                                    std::string_view known, int medicine, int perfect, int count);
 
 /// A recipe (`MedicineTable`), one per disease.
 struct medicine_item {

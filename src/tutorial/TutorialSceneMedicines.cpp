@@ -41,7 +41,7 @@ void TutorialScene::makeMedicine(int recipe) {
 void TutorialScene::makeDKMedicine(int number, const std::string& symptoms, const std::string& adverse,
                                    const std::string& herbs, const std::string& known, int medicine, int perfect,
                                    int recipe) {
-    dkMedicines.push_back(playerMadeMedicine(number, symptoms, adverse, herbs, known, medicine, perfect, recipe));
+    dkMedicines.push_back(playerMadeFromLists(number, symptoms, adverse, herbs, known, medicine, perfect, recipe));
     consultationMixAdded();
 }
 
