@@ -1,5 +1,6 @@
 #include "clinic/Patient.h"
 
+#include "consult/Prescription.h"
 #include "data/imageController.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Log.h"
@@ -236,7 +237,7 @@ void Patient::AutoMaticFunc() {
 }
 
 void Patient::EatMedicine(int n) {
-    if (n != -1) {
+    if (n != kPerfectPrescription) {
         damage = n * Director::get().random().roll(25, 35);
         if (item)
             item->p_hp -= static_cast<float>(damage);

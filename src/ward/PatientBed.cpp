@@ -1,5 +1,6 @@
 #include "ward/PatientBed.h"
 
+#include "consult/Prescription.h"
 #include "data/imageController.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Random.h"
@@ -75,8 +76,8 @@ void PatientBed::setPlus() {
 }
 
 void PatientBed::EatMedicine(int n) {
-    if (n == -1) {
-        damage = -1;
+    if (n == kPerfectPrescription) {
+        damage = kPerfectPrescription;
     } else {
         damage = Director::get().random().roll(25, 35) * n;
         patient->p_hp -= static_cast<float>(damage);
@@ -99,7 +100,7 @@ void PatientBed::EatEnd(Sprite& effect) {
     effect.run(sequence(fadeOut(0.3s), removeSelf()));
     const auto& states = patient->p_symptomc;
     const auto cured = std::count(states.begin(), states.end(), SymptomState::Cured);
-    if (damage != 0 && damage != -1)
+    if (damage != 0 && damage != kPerfectPrescription)
         damaged = true;
     if (perfect == 1 && unknownRecipe != -1)
         newMedicine = true;
