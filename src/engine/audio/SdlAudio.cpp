@@ -46,7 +46,16 @@ struct SdlAudio::Device {
     }
 
     Mix_Chunk* effect(const std::string& path) {
-        return load(effects, path, [](const char* file) { return Mix_LoadWAV(file); });
+        return load(effects, path, [](const char* file) { return fitted(Mix_LoadWAV(file)); });
+    }
+
+    /// The mixer converts an effect into a buffer sized for the widest conversion it might need, several times
+    /// what the converted sound fills; the rest is given back so the effects held all game cost what they hold.
+    static Mix_Chunk* fitted(Mix_Chunk* chunk) {
+        if (chunk != nullptr && chunk->allocated != 0 && chunk->alen > 0)
+            if (auto* kept = static_cast<Uint8*>(SDL_realloc(chunk->abuf, chunk->alen)))
+                chunk->abuf = kept;
+        return chunk;
     }
     Mix_Music* tune(const std::string& path) { return load(tunes, path, Mix_LoadMUS); }
 };
