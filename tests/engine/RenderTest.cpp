@@ -145,19 +145,45 @@ TEST_F(OffscreenTest, DrawsPicturesSharpMirroredTurnedAndTinted) {
 }
 
 TEST_F(OffscreenTest, BatchesWhileTextureAndBlendingStay) {
-    writePicture("ui/dot.png", 1, 1);
-    const Ptr<Texture> dot = graphics->textures().get("ui/dot.png");
     for (int i = 0; i < 300; ++i)
-        renderer().drawImage(*dot, Rect(0, 0, 1, 1), Rect(i, 100, 1, 1), Transform(), kWhite);
+        fill(renderer(), static_cast<float>(i), 100, static_cast<float>(i) + 1, 101, kWhite);
     renderer().endFrame();
     EXPECT_EQ(renderer().batchCount(), 1);
     renderer().beginFrame();
     for (int i = 0; i < 4; ++i)
-        renderer().drawImage(*dot, Rect(0, 0, 1, 1), Rect(i, 100, 1, 1), Transform(), kWhite,
-                             i % 2 ? Blend::Additive : Blend::Normal);
-    renderer().drawImage(*dot, Rect(0, 0, 1, 1), Rect(-50, -50, 10, 10), Transform(), kWhite);
+        fill(renderer(), static_cast<float>(i), 100, static_cast<float>(i) + 1, 101, kWhite,
+             i % 2 ? Blend::Additive : Blend::Normal);
     renderer().endFrame();
     EXPECT_EQ(renderer().batchCount(), 4);
+}
+
+TEST_F(OffscreenTest, AnUprightPictureShowsItsOwnTexelsWhateverTheTextureSize) {
+    // A picture 697 texels wide, each column its own red: a texel coordinate handed over as a fraction of such a
+    // width came back a hair short, and texel 15 was drawn from texel 14.
+    constexpr int kWidth = 697;
+    std::filesystem::create_directories(root / "ui");
+    {
+        const auto painter = SdlRenderer::offscreen(kWidth, 1, Size(kWidth, 1));
+        ASSERT_NE(painter, nullptr);
+        painter->beginFrame();
+        for (int column = 0; column < kWidth; ++column)
+            fill(*painter, static_cast<float>(column), 0, static_cast<float>(column) + 1, 1,
+                 Colour{static_cast<std::uint8_t>(column % 256), 0, 0});
+        painter->endFrame();
+        ASSERT_TRUE(painter->savePng((root / "ui" / "columns.png").string()));
+    }
+    const Ptr<Texture> columns = graphics->textures().get("ui/columns.png");
+    ASSERT_EQ(columns->width(), kWidth);
+    for (int column : {15, 25, 30, 50, 59, 300}) {
+        SCOPED_TRACE(column);
+        for (const Transform& world : {Transform(), Transform{-1, 0, 0, 1, 1080, 0}}) {
+            renderer().beginFrame();
+            renderer().drawImage(*columns, Rect(static_cast<float>(column), 0, 1, 1), Rect(0, 0, 1080, 1920), world,
+                                 kWhite);
+            renderer().endFrame();
+            EXPECT_EQ(renderer().pixel(60, 96), (Colour{static_cast<std::uint8_t>(column % 256), 0, 0}));
+        }
+    }
 }
 
 TEST_F(OffscreenTest, WritesTheFrameAsAPng) {

@@ -188,6 +188,16 @@ void SdlRenderer::drawImage(const Texture& texture, const Rect& source, const Re
         const float vLower = screenBottomRight.v;
         const Vec2 upperLeft = screenTopLeft.position;
         const Vec2 lowerRight = screenBottomRight.position;
+        if (software_) {
+            // Given triangles, the software renderer finds the rectangle again but cuts the texel coordinates down
+            // to whole texels, so on a texture whose size is no power of two a picture could lose its first row
+            // or column and show one from beyond its last; the whole texels are handed over instead.
+            const SDL_FPoint from = toPixels(upperLeft);
+            const SDL_FPoint to = toPixels(lowerRight);
+            const int flip = (uLeft > uRight ? SDL_FLIP_HORIZONTAL : 0) | (vUpper > vLower ? SDL_FLIP_VERTICAL : 0);
+            copy(texture, source, SDL_FRect{from.x, from.y, to.x - from.x, to.y - from.y}, 0, flip, colour, blend);
+            return;
+        }
         put(upperLeft, uLeft, vUpper, colour);
         put(Vec2(lowerRight.x, upperLeft.y), uRight, vUpper, colour);
         put(lowerRight, uRight, vLower, colour);
@@ -216,10 +226,6 @@ void SdlRenderer::drawImage(const Texture& texture, const Rect& source, const Re
 
 void SdlRenderer::blitTurned(const Texture& texture, const Rect& source, SDL_FPoint topLeft, SDL_FPoint topRight,
                              SDL_FPoint bottomLeft, Colour colour, Blend blend) {
-    SDL_Texture* handle = texture.handle();
-    if (!handle)
-        return;
-    flush();
     const SDL_FPoint across{topRight.x - topLeft.x, topRight.y - topLeft.y};
     const SDL_FPoint down{bottomLeft.x - topLeft.x, bottomLeft.y - topLeft.y};
     const double turn = std::atan2(across.y, across.x);
@@ -228,15 +234,27 @@ void SdlRenderer::blitTurned(const Texture& texture, const Rect& source, SDL_FPo
     const float width = std::hypot(across.x, across.y);
     const float height = std::hypot(down.x, down.y);
     const SDL_FPoint centre{topLeft.x + (across.x + down.x) / 2, topLeft.y + (across.y + down.y) / 2};
+    copy(texture, source, SDL_FRect{centre.x - width / 2, centre.y - height / 2, width, height},
+         turn * 180 / std::numbers::pi, upsideDown ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE, colour, blend);
+}
+
+void SdlRenderer::copy(const Texture& texture, const Rect& source, const SDL_FRect& place, double degrees, int flip,
+                       Colour colour, Blend blend) {
+    SDL_Texture* handle = texture.handle();
+    if (!handle)
+        return;
+    flush();
     const SDL_Rect texels{static_cast<int>(std::lround(source.left)), static_cast<int>(std::lround(source.bottom)),
                           static_cast<int>(std::lround(std::abs(source.width))),
                           static_cast<int>(std::lround(std::abs(source.height)))};
-    const SDL_FRect place{centre.x - width / 2, centre.y - height / 2, width, height};
     SDL_SetTextureBlendMode(handle, sdlBlend(blend));
     SDL_SetTextureColorMod(handle, colour.r, colour.g, colour.b);
     SDL_SetTextureAlphaMod(handle, colour.a);
-    SDL_RenderCopyExF(renderer_, handle, &texels, &place, turn * 180 / std::numbers::pi, nullptr,
-                      upsideDown ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    // The turning copy goes through pictures of its own, so a plain one is asked for when nothing turns.
+    if (degrees == 0 && flip == SDL_FLIP_NONE)
+        SDL_RenderCopyF(renderer_, handle, &texels, &place);
+    else
+        SDL_RenderCopyExF(renderer_, handle, &texels, &place, degrees, nullptr, static_cast<SDL_RendererFlip>(flip));
     SDL_SetTextureColorMod(handle, 255, 255, 255);
     SDL_SetTextureAlphaMod(handle, 255);
     ++batchesThisFrame_;

@@ -11,6 +11,7 @@ struct SDL_Surface;
 struct SDL_Window;
 struct SDL_Vertex;
 struct SDL_FPoint;
+struct SDL_FRect;
 
 namespace marlovex {
 
@@ -19,7 +20,7 @@ namespace marlovex {
 /// The shown part of design space (`visibleSize`, from the origin) is fitted into the drawable pixels, whole height
 /// first, with bars on the sides or above and below when the shapes differ; the drawable size is measured every
 /// frame, so high-density screens get their full resolution. Draws are batched while the texture, the blending and
-/// the clip stay the same.
+/// the clip stay the same; on the software renderer upright pictures are copied one by one, by whole texels.
 class SdlRenderer : public Renderer {
 public:
     /// A renderer for `window`: the GPU's when there is one, else the software renderer. Null, with an error line,
@@ -78,6 +79,10 @@ private:
     /// Copies part of a texture turned so that its corners land on the given pixels.
     void blitTurned(const Texture& texture, const Rect& source, SDL_FPoint topLeft, SDL_FPoint topRight,
                     SDL_FPoint bottomLeft, Colour colour, Blend blend);
+    /// Copies the whole texels of `source` onto `place` (pixels), turned by `degrees` about its centre and mirrored
+    /// by `flip` (SDL's flip flags).
+    void copy(const Texture& texture, const Rect& source, const SDL_FRect& place, double degrees, int flip,
+              Colour colour, Blend blend);
 
     SDL_Renderer* renderer_;
     SDL_Surface* target_;
