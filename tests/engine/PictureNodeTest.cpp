@@ -11,6 +11,7 @@
 #include "engine/render/NineSlice.h"
 #include "engine/render/ProgressTimer.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/TextureCache.h"
 
 #include <gmock/gmock.h>
 
@@ -187,6 +188,33 @@ TEST_F(PictureNodeTest, ABarShowsItsPercentageFromItsMidpoint) {
     drawScaled(*bar, 135, 480);
     EXPECT_EQ(renderer().pixel(6 + 70, 100), kBlue);
     EXPECT_EQ(renderer().pixel(6 + 90, 100), kBlack);
+}
+
+TEST_F(PictureNodeTest, ABarOfATrimmedFrameShowsOnlyWhatWasPacked) {
+    // The pair packed in the middle of a frame twice its width, whose clear sides were cut off: 4 clear units, 4
+    // red, 4 blue, 4 clear.
+    graphics->frames().add(
+        "trimmed.png", std::make_shared<SpriteFrame>(SpriteFrame{"trimmed.png", graphics->textures().get("ui/pair.png"),
+                                                                 Rect(0, 0, 8, 4), Size(16, 4), Vec2(0, 0)}));
+    const Ptr<ProgressTimer> bar = create<ProgressTimer>(frame("trimmed.png"));
+    bar->midpoint({0, 0}).barChangeRate({1, 0});
+    EXPECT_EQ(bar->contentSize(), Size(16, 4));
+    struct Case {
+        float percent;
+        Colour clearLeft, red, blue, clearRight;
+    };
+    // Sixteen units over 108 pixels: each unit 6.75 pixels, from pixel 6.
+    for (const Case& c : {Case{20, kBlack, kBlack, kBlack, kBlack}, Case{50, kBlack, kRed, kBlack, kBlack},
+                          Case{70, kBlack, kRed, kBlue, kBlack}, Case{100, kBlack, kRed, kBlue, kBlack}}) {
+        SCOPED_TRACE(c.percent);
+        renderer().beginFrame();
+        bar->percentage(c.percent);
+        drawScaled(*bar, 67.5f, 480);
+        EXPECT_EQ(renderer().pixel(19, 100), c.clearLeft);
+        EXPECT_EQ(renderer().pixel(46, 100), c.red);
+        EXPECT_EQ(renderer().pixel(73, 100), c.blue);
+        EXPECT_EQ(renderer().pixel(100, 100), c.clearRight);
+    }
 }
 
 TEST_F(PictureNodeTest, ARadialTimerSweepsClockwiseFromTwelve) {

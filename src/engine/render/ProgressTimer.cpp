@@ -107,12 +107,20 @@ void ProgressTimer::draw(Renderer& renderer, const Transform& world, int opacity
     const Size size = frame_->originalSize;
     const Rect& texels = frame_->rect;
     if (type_ == Type::Bar) {
+        // The shown part of the whole frame, cut to where the packed picture lies in it (a trimmed frame's clear
+        // border was never packed); texels and units are one to one.
         const Rect part = barPart();
-        const Rect local(part.left * size.width, part.bottom * size.height, part.width * size.width,
-                         part.height * size.height);
-        const Rect source(texels.left + part.left * texels.width, texels.bottom + (1 - part.top()) * texels.height,
-                          part.width * texels.width, part.height * texels.height);
-        renderer.drawImage(*frame_->texture, source, local, world, tint);
+        const float packedLeft = (size.width - texels.width) / 2 + frame_->offset.x;
+        const float packedBottom = (size.height - texels.height) / 2 + frame_->offset.y;
+        const float left = std::max(part.left * size.width, packedLeft);
+        const float right = std::min(part.right() * size.width, packedLeft + texels.width);
+        const float bottom = std::max(part.bottom * size.height, packedBottom);
+        const float top = std::min(part.top() * size.height, packedBottom + texels.height);
+        if (right <= left || top <= bottom)
+            return;
+        const Rect source(texels.left + left - packedLeft, texels.bottom + packedBottom + texels.height - top,
+                          right - left, top - bottom);
+        renderer.drawImage(*frame_->texture, source, Rect(left, bottom, right - left, top - bottom), world, tint);
         return;
     }
     // A fan about the midpoint through the corners that the sweep has passed.

@@ -12,7 +12,8 @@ namespace marlovex {
 ///
 /// A bar grows from its midpoint along the axes whose change rate is 1 (midpoint (0, 0) and rate (1, 0): from left
 /// to right; rate (0, 1): from the bottom up); axes with rate 0 stay whole. A radial timer sweeps clockwise from
-/// twelve o'clock about its midpoint. The percentage is clamped to 0..100.
+/// twelve o'clock about its midpoint, over a frame packed whole (a bar takes a trimmed one too). The percentage is
+/// clamped to 0..100.
 class ProgressTimer : public Node {
 public:
     ProgressTimer();

@@ -1,5 +1,5 @@
 // The baker's promises: a bad source names its file and line, the same sources give the same bytes, and sheets
-// keep every frame whole, apart and where their frame list says.
+// pack every frame tightly, apart, cut to its filled pixels and where their frame list says, with its whole size.
 
 #include "Bake.h"
 #include "Output.h"
@@ -162,7 +162,7 @@ TEST(SameSources, LeaveUnchangedFilesAlone) {
     EXPECT_EQ(fs::last_write_time(f.path("out/ui/things.png")), before - std::chrono::hours(1));
 }
 
-TEST(Sheets, KeepFramesWholeApartAndListed) {
+TEST(Sheets, TrimFramesApartAndListWhereTheyLay) {
     Fixture f(kSmallTree);
     bake::bakeAll(f.options("out"));
     std::string list = slurp(f.path("out/ui/things.plist"));
@@ -170,34 +170,102 @@ TEST(Sheets, KeepFramesWholeApartAndListed) {
     EXPECT_NE(list.find("<key>format</key><integer>2</integer>"), std::string::npos);
     struct Box {
         int x, y, w, h;
+        float offsetX, offsetY;
     };
     std::vector<Box> boxes;
-    // Each frame entry: its rectangle, then its untrimmed size, in the order the engine's loader reads them.
+    // Each frame entry: its rectangle, its offset, then its untrimmed size, in the order the engine's loader reads.
     for (std::size_t at = list.find("<key>dot_"); at != std::string::npos; at = list.find("<key>dot_", at + 1)) {
         const std::size_t frame = list.find("<key>frame</key><string>", at);
+        const std::size_t offset = list.find("<key>offset</key><string>", at);
         const std::size_t source = list.find("<key>sourceSize</key><string>", at);
         ASSERT_NE(frame, std::string::npos);
+        ASSERT_NE(offset, std::string::npos);
         ASSERT_NE(source, std::string::npos);
-        EXPECT_NE(list.find("<key>offset</key><string>{0,0}</string>", at), std::string::npos);
         Box b{};
         int sourceW = 0;
         int sourceH = 0;
         ASSERT_EQ(
             std::sscanf(list.c_str() + frame, "<key>frame</key><string>{{%d,%d},{%d,%d}}", &b.x, &b.y, &b.w, &b.h), 4);
+        ASSERT_EQ(std::sscanf(list.c_str() + offset, "<key>offset</key><string>{%f,%f}", &b.offsetX, &b.offsetY), 2);
         ASSERT_EQ(std::sscanf(list.c_str() + source, "<key>sourceSize</key><string>{%d,%d}", &sourceW, &sourceH), 2);
-        EXPECT_EQ(b.w, 8); // untrimmed: the whole declared canvas, though the dot is smaller
-        EXPECT_EQ(b.h, 6);
-        EXPECT_EQ(sourceW, 8);
+        EXPECT_EQ(sourceW, 8); // the whole declared canvas, though only the dot is packed
         EXPECT_EQ(sourceH, 6);
+        EXPECT_LT(b.w * b.h, 8 * 6);
         boxes.push_back(b);
     }
     ASSERT_EQ(boxes.size(), 3u);
+    for (std::size_t i = 0; i + 1 < boxes.size(); ++i) {
+        // The same dot, put one pixel further right in each frame.
+        EXPECT_EQ(boxes[i + 1].w, boxes[i].w);
+        EXPECT_EQ(boxes[i + 1].h, boxes[i].h);
+        EXPECT_FLOAT_EQ(boxes[i + 1].offsetX - boxes[i].offsetX, 1);
+        EXPECT_FLOAT_EQ(boxes[i + 1].offsetY, boxes[i].offsetY);
+    }
     for (std::size_t i = 0; i < boxes.size(); ++i)
         for (std::size_t j = i + 1; j < boxes.size(); ++j) {
             const Box &a = boxes[i], &b = boxes[j];
             bool apart = a.x + a.w + 1 <= b.x || b.x + b.w + 1 <= a.x || a.y + a.h + 1 <= b.y || b.y + b.h + 1 <= a.y;
             EXPECT_TRUE(apart) << "frames " << i << " and " << j << " touch or overlap";
         }
+}
+
+TEST(Sheets, TrimKeepsAWhollyClearFrameAndCutsToTheFilledBox) {
+    bake::Picture clear{"clear.png", "ui/s", "s", bake::Canvas(5, 4)};
+    const bake::Trimmed whole = bake::trimmed(clear);
+    EXPECT_EQ(whole.picture.canvas.width(), 5);
+    EXPECT_EQ(whole.picture.canvas.height(), 4);
+    EXPECT_EQ(whole.left, 0);
+    EXPECT_EQ(whole.top, 0);
+
+    bake::Picture two{"two.png", "ui/s", "s", bake::Canvas(10, 8)};
+    two.canvas.set(2, 3, 'a');
+    two.canvas.set(6, 5, 'b');
+    const bake::Trimmed cut = bake::trimmed(two);
+    EXPECT_EQ(cut.left, 2);
+    EXPECT_EQ(cut.top, 3);
+    EXPECT_EQ(cut.fullWidth, 10);
+    EXPECT_EQ(cut.fullHeight, 8);
+    ASSERT_EQ(cut.picture.canvas.width(), 5);
+    ASSERT_EQ(cut.picture.canvas.height(), 3);
+    EXPECT_EQ(cut.picture.canvas.at(0, 0), 'a');
+    EXPECT_EQ(cut.picture.canvas.at(4, 2), 'b');
+}
+
+TEST(Sheets, PackFramesOfManySizesTightlyAndApart) {
+    // Sizes from a fixed sequence, from slivers to large panels, as the game's sheets hold.
+    std::vector<bake::Picture> pictures;
+    unsigned seed = 7;
+    for (int i = 0; i < 150; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        const int width = 1 + static_cast<int>((seed >> 8) % 60);
+        const int height = 1 + static_cast<int>((seed >> 20) % (i % 10 == 0 ? 120 : 30));
+        pictures.push_back({"f" + std::to_string(i), "ui/s", "s", bake::Canvas(width, height)});
+    }
+    std::vector<const bake::Picture*> frames;
+    long cells = 0;
+    for (const bake::Picture& p : pictures) {
+        frames.push_back(&p);
+        cells += long(p.canvas.width() + 1) * (p.canvas.height() + 1);
+    }
+    int width = 0;
+    int height = 0;
+    const std::vector<bake::Placed> placed = bake::packSheet(frames, width, height);
+    ASSERT_EQ(placed.size(), frames.size());
+    EXPECT_LE(long(width) * height, cells * 11 / 10) << width << " x " << height;
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        const bake::Placed& a = placed[i];
+        EXPECT_GE(a.x, 0);
+        EXPECT_GE(a.y, 0);
+        EXPECT_LE(a.x + a.picture->canvas.width(), width);
+        EXPECT_LE(a.y + a.picture->canvas.height(), height);
+        for (std::size_t j = i + 1; j < placed.size(); ++j) {
+            const bake::Placed& b = placed[j];
+            const bool apart =
+                a.x + a.picture->canvas.width() + 1 <= b.x || b.x + b.picture->canvas.width() + 1 <= a.x ||
+                a.y + a.picture->canvas.height() + 1 <= b.y || b.y + b.picture->canvas.height() + 1 <= a.y;
+            ASSERT_TRUE(apart) << a.picture->name << " and " << b.picture->name << " touch or overlap";
+        }
+    }
 }
 
 /// Runs one source through the script alone, with the real palette, and hands back its pictures.
