@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/render/Sprite.h"
+#include "engine/text/TextPreparation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Menu.h"
 #include "progress/Levels.h"
@@ -62,6 +63,9 @@ void GameScene::initUI() {
     addSymptomNote();
     refreshHud();
     addHintArrow();
+    // The rooms behind the tabs have their letters made over the first frames, so that no first visit to one
+    // makes them all at once; the store, with the most of them, first.
+    prepareTextAhead(*this, {storeLayer, mixLayer, resultLayer, getitemLayer});
     logDebug("userTick : {}", userTick);
     speedHint = nullptr;
 }

@@ -1,5 +1,6 @@
 #include "engine/text/Label.h"
 #include "AllocationCount.h"
+#include "EngineFixture.h"
 #include "PictureFixture.h"
 #include "ServicesFixture.h"
 #include "engine/base/Log.h"
@@ -11,6 +12,7 @@
 #include "engine/render/Texture.h"
 #include "engine/text/CharMapLabel.h"
 #include "engine/text/Font.h"
+#include "engine/text/TextPreparation.h"
 #include "engine/text/Utf8.h"
 
 #include <gtest/gtest.h>
@@ -272,6 +274,38 @@ TEST_F(LabelTest, DrawsAtTheShownSizeAndKeepsItsPictures) {
     label.text("탕약을 제조 중입니다..");
     label.draw(renderer, Transform{2, 0, 0, 2, 0, 0}, 255);
     EXPECT_EQ(renderer.texturesMade, 3);
+}
+
+TEST_F(LabelTest, TextPreparedAheadAFewLettersAFrameLeavesNothingToMakeWhenShown) {
+    testing::HeadlessEngine engine;
+    RecordingRenderer renderer(0.5f);
+    engine.graphics.renderer = &renderer;
+    // A hidden room at half scale, with a label deeper down; a size no other test draws at, so no letter of it is
+    // made already.
+    auto& room = engine.scene->add<Node>();
+    room.visible(false).scale(0.5f);
+    auto& title = room.add<Label>("약초 상점", 116);
+    title.outline(kBlack, 3);
+    auto& price = room.add<Node>().add<Label>("금화 스물", 116);
+    auto& gone = room.add<Label>("사라질 글", 116);
+    prepareTextAhead(*engine.scene, {&room}, 2);
+    gone.removeFromParent();
+
+    // Two letters a frame: the title's four take two frames, and its packing waits for the third.
+    engine.frames(2);
+    EXPECT_EQ(renderer.texturesMade, 0);
+    engine.frames(1);
+    EXPECT_EQ(renderer.texturesMade, 1);
+    EXPECT_EQ(title.raster().pixels, 29); // 116 units at a half, on a screen of half a pixel a unit
+    engine.frames(10);
+    EXPECT_EQ(renderer.texturesMade, 2) << "the removed label is passed over";
+    EXPECT_EQ(price.raster().pixels, 29);
+
+    // Shown at last, the room draws with what was made.
+    room.visible(true);
+    engine.scene->visit(renderer, Transform{}, 255);
+    EXPECT_EQ(renderer.texturesMade, 2);
+    EXPECT_FALSE(renderer.draws.empty());
 }
 
 TEST_F(LabelTest, ShadowFollowsItsOffset) {

@@ -180,11 +180,27 @@ void Label::dropLetters() {
     letters_.clear();
 }
 
+int Label::shownPixels(const Renderer& renderer, const Transform& world) const {
+    const float shownScale = std::sqrt(world.c * world.c + world.d * world.d) * renderer.pixelsPerUnit();
+    return std::min(kLargestPixels, static_cast<int>(std::lround(style_.size * shownScale)));
+}
+
+bool Label::prepare(Renderer& renderer, const Transform& world, int& budget) {
+    const int pixels = shownPixels(renderer, world);
+    if (!face_->isLoaded() || characters_.empty() || pixels < 1 || (!rasterStale_ && pixels == raster_.pixels))
+        return true;
+    if (!LabelRaster::prepare(characters_, style_, pixels, budget) || budget <= 0)
+        return false;
+    raster_ = LabelRaster::make(renderer, characters_, style_, pixels);
+    rasterStale_ = false;
+    --budget;
+    return true;
+}
+
 void Label::draw(Renderer& renderer, const Transform& world, int opacity) {
     if (!face_->isLoaded() || characters_.empty())
         return;
-    const float shownScale = std::sqrt(world.c * world.c + world.d * world.d) * renderer.pixelsPerUnit();
-    const int pixels = std::min(kLargestPixels, static_cast<int>(std::lround(style_.size * shownScale)));
+    const int pixels = shownPixels(renderer, world);
     if (pixels < 1)
         return;
     if (rasterStale_ || pixels != raster_.pixels) {

@@ -71,6 +71,9 @@ public:
     int lineCount() const { return layout_.lines; }
 
     void draw(Renderer& renderer, const Transform& world, int opacity) override;
+    /// Makes ahead what drawing under `world` would make: at most `budget` letter pictures (the budget is lowered
+    /// by those made, and by one for packing them); true when drawing there now makes nothing new.
+    bool prepare(Renderer& renderer, const Transform& world, int& budget);
 
     /// The raster the label drew with last, for tests and the benchmark.
     const LabelRaster& raster() const { return raster_; }
@@ -80,6 +83,8 @@ private:
     void restyle();
     void dropLetters();
     void drawPass(Renderer& renderer, const Transform& world, int opacity, int pass);
+    /// The font's pixel height for drawing under `world`; below 1 when nothing would show.
+    int shownPixels(const Renderer& renderer, const Transform& world) const;
 
     std::string text_;
     std::u32string characters_;

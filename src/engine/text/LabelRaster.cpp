@@ -129,9 +129,13 @@ void trimKeptShapes() {
         keptShapes().clear();
 }
 
+GlyphKey keyOf(const TextStyle& style, int pixels, int outline, int blur, char32_t c) {
+    return {style.file, pixels, outline, style.shadow ? blur : -1, c};
+}
+
 const GlyphShapes& shapesOf(const TextStyle& style, int pixels, int outline, int blur, char32_t c) {
     auto& kept = keptShapes();
-    const GlyphKey key{style.file, pixels, outline, style.shadow ? blur : -1, c};
+    const GlyphKey key = keyOf(style, pixels, outline, blur, c);
     if (auto found = kept.find(key); found != kept.end())
         return found->second;
     GlyphShapes shapes;
@@ -196,13 +200,35 @@ int toPixels(float units, float pixelsPerUnit) {
     return units > 0 ? std::max(1, static_cast<int>(std::lround(units * pixelsPerUnit))) : 0;
 }
 
+float pixelsPerUnitOf(const TextStyle& style, int pixels) {
+    return static_cast<float>(pixels) / static_cast<float>(std::max(style.size, 1));
+}
+
 } // namespace
+
+bool LabelRaster::prepare(const std::u32string& characters, const TextStyle& style, int pixels, int& budget) {
+    if (!openFont(style.file, pixels))
+        return true;
+    const float pixelsPerUnit = pixelsPerUnitOf(style, pixels);
+    const int outline = toPixels(style.outlineWidth, pixelsPerUnit);
+    const int blur = toPixels(style.shadowBlur, pixelsPerUnit);
+    trimKeptShapes();
+    for (char32_t c : characters) {
+        if (hasNoPicture(c) || keptShapes().contains(keyOf(style, pixels, outline, blur, c)))
+            continue;
+        if (budget <= 0)
+            return false;
+        shapesOf(style, pixels, outline, blur, c);
+        --budget;
+    }
+    return true;
+}
 
 LabelRaster LabelRaster::make(Renderer& renderer, const std::u32string& characters, const TextStyle& style,
                               int pixels) {
     LabelRaster raster;
     raster.pixels = pixels;
-    raster.pixelsPerUnit = static_cast<float>(pixels) / static_cast<float>(std::max(style.size, 1));
+    raster.pixelsPerUnit = pixelsPerUnitOf(style, pixels);
     if (!openFont(style.file, pixels))
         return raster;
     const int outline = toPixels(style.outlineWidth, raster.pixelsPerUnit);

@@ -47,6 +47,9 @@ struct LabelRaster {
     /// Packs the pictures of `characters` in `style` at `pixels` high; an empty raster when the face is missing or
     /// the renderer holds no textures.
     static LabelRaster make(Renderer& renderer, const std::u32string& characters, const TextStyle& style, int pixels);
+    /// Makes ahead the letter pictures that `make` would need, at most `budget` new ones (the budget is lowered by
+    /// those made); true when none is left to make.
+    static bool prepare(const std::u32string& characters, const TextStyle& style, int pixels, int& budget);
 };
 
 } // namespace marlovex
