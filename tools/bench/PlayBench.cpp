@@ -93,6 +93,21 @@ void tabSwitch(benchmark::State& state) {
 }
 BENCHMARK(tabSwitch)->Iterations(3);
 
+/// The clinic's first two seconds on screen, while the letters of the rooms behind the tabs are made ahead.
+void clinicOpening(benchmark::State& state) {
+    double worst = 0;
+    for (auto _ : state) {
+        GameRun run(playedClinic() + nineInPatients());
+        if (!run.reach("TMENU") || run.clinic() == nullptr) {
+            state.SkipWithError("the clinic was not reached");
+            return;
+        }
+        worst = std::max(worst, run.worstOf(2 * kSettleFrames));
+    }
+    reportWorst(state, worst);
+}
+BENCHMARK(clinicOpening)->Iterations(1);
+
 void consultationOpens(benchmark::State& state) {
     const std::unique_ptr<GameRun> run = busyClinicOrSkip(state);
     if (!run)
@@ -236,7 +251,7 @@ void firstStart(benchmark::State& state) {
 BENCHMARK(firstStart)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 const bool limits = [] {
-    for (const char* frame : {"tabSwitch", "consultationOpens", "herbTableReload", "payment"})
+    for (const char* frame : {"clinicOpening", "tabSwitch", "consultationOpens", "herbTableReload", "payment"})
         addCeiling({frame, "worst_ms", kWorstFrameMs});
     addRatio({"recordBook/1000", "recordBook/10", kLongListOverShort});
     addRatio({"madeMedicines/1000", "madeMedicines/10", kLongListOverShort});
