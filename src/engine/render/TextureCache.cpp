@@ -13,6 +13,10 @@
 #include <thread>
 #include <utility>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace marlovex {
 namespace {
 
@@ -26,6 +30,14 @@ struct Decoded {
     SDL_Surface* surface = nullptr;
     std::string error;
 };
+
+/// Hands the pages of freed memory back to the system. Each picture decoded in the background was a large block,
+/// freed once it became a texture; the allocator keeps such blocks' pages in the heap among the textures that stay.
+void returnFreedPages() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
 
 Decoded decode(const std::string& name) {
     Decoded result;
@@ -156,6 +168,7 @@ void TextureCache::deliver() {
                 texture = find(request.name);
             } else if (decoded.surface) {
                 texture = cache(request.name, decoded.surface);
+                decodedSinceTrim_ = true;
             } else {
                 logError("picture {} could not be loaded: {}", request.name, decoded.error);
                 texture = standInFor(request.name);
@@ -165,6 +178,10 @@ void TextureCache::deliver() {
         requests_.pop_front();
         if (notice)
             notice(isStandIn(*texture) ? nullptr : std::move(texture));
+    }
+    if (requests_.empty() && decodedSinceTrim_) {
+        decodedSinceTrim_ = false;
+        returnFreedPages();
     }
 }
 

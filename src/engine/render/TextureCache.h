@@ -25,7 +25,8 @@ class Texture;
 /// Asynchronous requests are decoded on a loader thread and turned into textures on the main thread. Their notices
 /// come from `deliver`, which the director calls at the start of each frame: in the order of the requests, one per
 /// request (also for a picture already cached or missing), never inside `loadAsync` itself. A missing picture's
-/// notice carries null, so that no filter is set on it.
+/// notice carries null, so that no filter is set on it. Once every request is delivered, the memory the decoding
+/// freed is handed back to the system.
 class TextureCache {
 public:
     using Notice = std::function<void(Ptr<Texture>)>;
@@ -83,6 +84,8 @@ private:
     std::uint64_t nextId_ = 1;
     std::uint64_t delivered_ = 0;
     int deterministicFrames_ = 0;
+    /// Pictures were decoded in the background since the freed memory was last handed back.
+    bool decodedSinceTrim_ = false;
 };
 
 } // namespace marlovex
