@@ -193,7 +193,7 @@ namespace {
 
 /// A length in half pixels, as the frame list writes it.
 std::string halves(int twice) {
-    const std::string whole = std::to_string(twice / 2);
+    std::string whole = std::to_string(twice / 2);
     if (twice % 2 == 0)
         return whole;
     return (twice < 0 && twice / 2 == 0 ? "-" : "") + whole + ".5";
