@@ -57,6 +57,10 @@ public:
     int manCount = 0;
 
 private:
+    /// Drawing order of what stands in front of the gatherers: the backdrop's front, the hire button, the bird
+    /// and a gatherer's raise popup.
+    static constexpr int kFrontOrder = 10;
+
     SupplyHost* host();
     void effect(int n);
     void message(std::string_view text);
