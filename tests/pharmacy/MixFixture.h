@@ -48,6 +48,16 @@ protected:
         const Vec2 from = card(slot);
         drag(from, {{from.x, from.y - 50}, {from.x, from.y - 120}, to});
     }
+    /// A herb pulled down out of its card and held over the pot with finger 1, not yet let go.
+    void holdHerbOverPot(CardSlot slot) {
+        const Vec2 from = card(slot);
+        director->touchBegan(1, from);
+        for (const Vec2 point : {Vec2(from.x, from.y - 50), Vec2(from.x, from.y - 120), inPot()}) {
+            frames(1);
+            director->touchMoved(1, point);
+        }
+        frames(1);
+    }
     void tapNamed(Node& root, std::string_view name) {
         Node* node = root.child(name);
         ASSERT_NE(node, nullptr) << name;

@@ -139,13 +139,7 @@ TEST_F(MixTest, TakingOutAndLeavingTheTabGiveHerbsBack) {
 
 TEST_F(MixTest, LeavingTheTabInMidDragEndsTheDragAndTheListScrollsAgain) {
     MixLayer& mix = pharmacy();
-    const Vec2 from = card(CardSlot::Upper);
-    director->touchBegan(1, from);
-    for (const Vec2 point : {Vec2(from.x, from.y - 50), Vec2(from.x, from.y - 120), inPot()}) {
-        frames(1);
-        director->touchMoved(1, point);
-    }
-    frames(1);
+    holdHerbOverPot(CardSlot::Upper);
     ASSERT_EQ(mix.dragTokens.size(), 1u);
     ASSERT_FALSE(mix.herbTable->isTouchEnabled()) << "the list holds still under a drag";
     // A second finger takes the store's tab; the first is lifted over the pot afterwards.
@@ -165,13 +159,7 @@ TEST_F(MixTest, LeavingTheTabInMidDragEndsTheDragAndTheListScrollsAgain) {
 
 TEST_F(MixTest, ADragThatTheOneStepListInterruptsStillLetsTheListScroll) {
     MixLayer& mix = pharmacy();
-    const Vec2 from = card(CardSlot::Upper);
-    director->touchBegan(1, from);
-    for (const Vec2 point : {Vec2(from.x, from.y - 50), Vec2(from.x, from.y - 120), inPot()}) {
-        frames(1);
-        director->touchMoved(1, point);
-    }
-    frames(1);
+    holdHerbOverPot(CardSlot::Upper);
     ASSERT_FALSE(mix.herbTable->isTouchEnabled());
     // A second finger opens the one-step list over the pot; the first is lifted under it.
     const Vec2 automatic = mix.child("AUTO")->worldBox().centre();
